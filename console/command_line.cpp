@@ -1,0 +1,97 @@
+#include "command_line.h"
+
+namespace console {
+
+namespace {
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+ConsoleKind consoleKindOf(const std::string& value) {
+    if (value == "auto") return ConsoleKind::Auto;
+    if (value == "terminal") return ConsoleKind::Terminal;
+    if (value == "window") return ConsoleKind::Window;
+    if (value == "headless") return ConsoleKind::Headless;
+    throw CommandLineError("unknown console '" + value + "' (auto, terminal, window or headless)");
+}
+
+int descriptorOf(const std::string& value) {
+    if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos)
+        throw CommandLineError("--handover-fd needs a file descriptor number, not '" + value + "'");
+    return std::stoi(value);
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    struct PathOption {
+        const char* name;
+        std::optional<std::string> CommandLine::*field;
+    };
+    const PathOption pathOptions[] = {
+        {"--display=", &CommandLine::displayKind},     {"--keys=", &CommandLine::keysFile},
+        {"--dump-text=", &CommandLine::dumpTextFile},  {"--dump-png=", &CommandLine::dumpPngFile},
+        {"--trace=", &CommandLine::traceFile},
+    };
+    for (const auto& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+            continue;
+        }
+        if (argument == "--version") {
+            line.version = true;
+            continue;
+        }
+        if (startsWith(argument, "--console=")) {
+            line.console = consoleKindOf(argument.substr(10));
+            continue;
+        }
+        if (startsWith(argument, "--handover-fd=")) {
+            line.handoverDescriptor = descriptorOf(argument.substr(14));
+            continue;
+        }
+        bool matched = false;
+        for (const auto& option : pathOptions) {
+            const std::string name = option.name;
+            if (!startsWith(argument, name)) continue;
+            const auto value = argument.substr(name.size());
+            if (value.empty() && name != "--display=")
+                throw CommandLineError(name.substr(0, name.size() - 1) + " needs a file name");
+            line.*option.field = value;
+            matched = true;
+        }
+        if (!matched) throw CommandLineError("unknown argument '" + argument + "' (try --help)");
+    }
+    if (line.console != ConsoleKind::Headless) {
+        for (const auto* given : {&line.keysFile, &line.dumpTextFile, &line.dumpPngFile, &line.traceFile})
+            if (given->has_value())
+                throw CommandLineError("--keys, --dump-text, --dump-png and --trace need --console=headless");
+    }
+    return line;
+}
+
+std::string usageText(const std::string& executable, const std::string& summary) {
+    return "Usage: " + executable + " [OPTION]...\n" + summary +
+           "\n\n"
+           "  --console=auto|terminal|window|headless\n"
+           "                     front end; auto: a window where a display is there, else the\n"
+           "                     terminal when standard input and output are a terminal\n"
+           "  --display=KIND     display kind for a program started on its own: C colour,\n"
+           "                     M monochrome, anything else plain (default C)\n"
+           "  --keys=FILE        headless: the keys to type, as a key script; - is standard input\n"
+           "  --dump-text=FILE   headless: the screen's text, written when the keys run out\n"
+           "                     or the program ends\n"
+           "  --dump-png=FILE    headless: the screen as a 640 x 200 PNG, written at the same moment\n"
+           "  --trace=FILE       headless: one line per event, appended\n"
+           "  --help             this text\n"
+           "  --version          the version\n"
+           "\n"
+           "A key script types every character as one key; line ends are ignored; <Enter>, <Esc>,\n"
+           "<Backspace>, <Tab>, <Space>, <F1>...<F12>, <Up>, <Down>, <Left>, <Right>, <Home>, <End>,\n"
+           "<PgUp>, <PgDn>, <Ins>, <Del> name keys, and <lt> types '<'.\n"
+           "\n"
+           "Exit status: 0 at a normal end, 2 for a bad command line, key script or hand-over,\n"
+           "3 when a program of the package to be started is missing.\n";
+}
+
+}  // namespace console

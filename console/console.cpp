@@ -1,0 +1,45 @@
+#include "console.h"
+
+#include <cstdio>
+
+#include "chaining.h"
+#include "number_text.h"
+
+namespace console {
+
+Console::Console(FrontEnd& frontEnd, Screen& screen) : frontEnd_(frontEnd), screen_(screen) {}
+
+void Console::printAt(int16_t row, int16_t column, std::string_view text) {
+    screen_.locate(row, column);
+    screen_.print(text);
+}
+
+void Console::printLine(std::string_view text) {
+    screen_.print(text);
+    screen_.endLine();
+}
+
+void Console::printNumber(Single value) { screen_.print(numberText(value) + " "); }
+
+void Console::setColours(std::uint8_t foreground, std::uint8_t background) {
+    screen_.setForeground(foreground);
+    screen_.setBackground(background);
+}
+
+std::string Console::waitForKey() {
+    frontEnd_.present(screen_);
+    const auto key = frontEnd_.waitForKey();
+    if (!key) throw ProgramEnd{0, EndReason::KeysRanOut};
+    return key->text();
+}
+
+void Console::chain(const std::string& program, const StateRecord& state) {
+    frontEnd_.traceChain(program, state);
+    Handover handover{state, screen_.state(), {}};
+    frontEnd_.prepareHandover(handover);
+    const std::string failure = chainTo(program, handover);
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    throw ProgramEnd{missingProgramStatus};
+}
+
+}  // namespace console

@@ -1,0 +1,45 @@
+// What one program of the package hands to the next when it chains: the state record,
+// the screen as it stands, and what the front end carries along.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "screen.h"
+
+namespace console {
+
+struct StateField {
+    std::string name;
+    std::variant<int16_t, std::string> value;
+    bool operator==(const StateField&) const = default;
+};
+// The package state as an ordered list of fields; the programs give it its meaning.
+using StateRecord = std::vector<StateField>;
+
+struct Handover {
+    StateRecord state;
+    Screen::State screen;
+    // Front-end settings carried along, such as the remaining keys of a headless script.
+    std::map<std::string, std::string> frontEnd;
+};
+
+struct HandoverError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Texts of the record are printable ASCII without a double quote, at most this long.
+constexpr std::size_t longestStateText = 255;
+
+std::string serializeHandover(const Handover& handover);
+// Throws HandoverError naming what is wrong; accepts only a complete, well-formed hand-over.
+Handover parseHandover(const std::string& text);
+
+// "name=value" for each field in order, texts in double quotes, joined by blanks.
+std::string stateRecordText(const StateRecord& state);
+
+}  // namespace console

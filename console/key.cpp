@@ -1,0 +1,53 @@
+#include "key.h"
+
+#include <array>
+
+namespace console {
+
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    Key key;
+};
+
+constexpr std::array namedKeys{
+    NamedKey{"Enter", keys::enter},      NamedKey{"Esc", keys::escape},
+    NamedKey{"Backspace", keys::backspace}, NamedKey{"Tab", keys::tab},
+    NamedKey{"Space", keys::space},      NamedKey{"lt", Key::plain('<')},
+    NamedKey{"Up", keys::up},            NamedKey{"Down", keys::down},
+    NamedKey{"Left", keys::left},        NamedKey{"Right", keys::right},
+    NamedKey{"Home", keys::home},        NamedKey{"End", keys::end},
+    NamedKey{"PgUp", keys::pageUp},      NamedKey{"PgDn", keys::pageDown},
+    NamedKey{"Ins", keys::insert},       NamedKey{"Del", keys::del},
+    NamedKey{"F1", keys::functionKey(1)},   NamedKey{"F2", keys::functionKey(2)},
+    NamedKey{"F3", keys::functionKey(3)},   NamedKey{"F4", keys::functionKey(4)},
+    NamedKey{"F5", keys::functionKey(5)},   NamedKey{"F6", keys::functionKey(6)},
+    NamedKey{"F7", keys::functionKey(7)},   NamedKey{"F8", keys::functionKey(8)},
+    NamedKey{"F9", keys::functionKey(9)},   NamedKey{"F10", keys::functionKey(10)},
+    NamedKey{"F11", keys::functionKey(11)}, NamedKey{"F12", keys::functionKey(12)},
+};
+
+}  // namespace
+
+std::string Key::text() const {
+    if (isExtended()) return std::string{char(0), char(scanCode)};
+    return std::string(1, char(character));
+}
+
+std::string keyName(Key key) {
+    for (const auto& named : namedKeys)
+        if (named.key == key) return "<" + std::string(named.name) + ">";
+    if (!key.isExtended() && key.character > 32 && key.character < 127)
+        return std::string(1, char(key.character));
+    if (key.isExtended()) return "<scan" + std::to_string(key.scanCode) + ">";
+    return "<code" + std::to_string(key.character) + ">";
+}
+
+std::optional<Key> keyOfName(std::string_view name) {
+    for (const auto& named : namedKeys)
+        if (named.name == name) return named.key;
+    return std::nullopt;
+}
+
+}  // namespace console

@@ -1,0 +1,110 @@
+#include "number_text.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace console {
+
+namespace {
+
+constexpr int maxDigits = 7;
+
+// The significant digits of a positive finite magnitude, rounded to maxDigits and without
+// trailing zeros, and the position of the point: magnitude = 0.digits × 10^pointPosition.
+struct Decimal {
+    std::string digits;
+    int pointPosition = 0;
+};
+
+Decimal decimalOf(float magnitude) {
+    // "d.dddddde±X": the precision asked for is maxDigits significant digits.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6e", double(magnitude));
+    Decimal decimal;
+    decimal.digits += buffer[0];
+    const char* rest = buffer + 2;
+    while (*rest != 'e') decimal.digits += *rest++;
+    decimal.pointPosition = std::atoi(rest + 1) + 1;
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+    return decimal;
+}
+
+int fixedLength(const Decimal& decimal) {
+    int count = int(decimal.digits.size());
+    int point = decimal.pointPosition;
+    if (point >= count) return point;
+    if (point > 0) return count;
+    return count - point;
+}
+
+std::string fixedText(const Decimal& decimal) {
+    const std::string& digits = decimal.digits;
+    int point = decimal.pointPosition;
+    if (point >= int(digits.size())) return digits + std::string(std::size_t(point) - digits.size(), '0');
+    if (point > 0) return digits.substr(0, std::size_t(point)) + "." + digits.substr(std::size_t(point));
+    return "." + std::string(std::size_t(-point), '0') + digits;
+}
+
+std::string exponentText(const Decimal& decimal) {
+    std::string text = decimal.digits.substr(0, 1);
+    if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+    int exponent = decimal.pointPosition - 1;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return text + buffer;
+}
+
+// A typed answer is read outside any trap: out of range it saturates, tiny it is 0.
+Single readSingle(double value) {
+    float rounded = float(value);
+    float magnitude = std::fabs(rounded);
+    if (magnitude > largestSingle) return value < 0 ? -largestSingle : largestSingle;
+    if (magnitude < FLT_MIN) return 0.0F;
+    return rounded;
+}
+
+}  // namespace
+
+std::string numberText(Single value) {
+    float number = value.value();
+    std::string sign = number < 0.0F ? "-" : " ";
+    if (number == 0.0F) return " 0";
+    // A Single never holds these; the nearest it can show is the largest magnitude.
+    if (std::isnan(number)) number = largestSingle;
+    if (std::isinf(number)) number = std::copysign(largestSingle, number);
+    Decimal decimal = decimalOf(std::fabs(number));
+    if (fixedLength(decimal) <= maxDigits) return sign + fixedText(decimal);
+    return sign + exponentText(decimal);
+}
+
+std::string integerText(int16_t value) {
+    // Widened, so that -32768 has a magnitude.
+    int number = value;
+    return (number < 0 ? "-" : " ") + std::to_string(std::abs(number));
+}
+
+Single textToNumber(std::string_view text) {
+    std::string accepted;
+    bool anyDigit = false;
+    bool anyPoint = false;
+    for (char c : text) {
+        if (c == ' ') continue;
+        if ((c == '-' || c == '+') && accepted.empty()) {
+            accepted += c;
+        } else if (c >= '0' && c <= '9') {
+            accepted += c;
+            anyDigit = true;
+        } else if (c == '.' && !anyPoint) {
+            accepted += c;
+            anyPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return 0.0F;
+    return readSingle(std::strtod(accepted.c_str(), nullptr));
+}
+
+}  // namespace console

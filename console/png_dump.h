@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "screen.h"
+
+namespace console {
+
+struct Rgb {
+    std::uint8_t red, green, blue;
+};
+
+// The standard 16-colour palette of the text screen.
+extern const std::array<Rgb, 16> palette;
+
+// The screen exactly as it looks, 640 x 200 pixels, one Rgb per pixel row by row.
+std::array<Rgb, std::size_t(pixelWidth) * pixelHeight> renderPixels(const Screen& screen);
+
+// Writes the rendered screen as a PNG file; false when the file cannot be written.
+bool writePng(const Screen& screen, const std::string& path);
+
+}  // namespace console

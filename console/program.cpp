@@ -1,0 +1,128 @@
+#include "program.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "chaining.h"
+#include "command_line.h"
+#include "headless_front_end.h"
+#include "key_script.h"
+
+namespace console {
+
+namespace {
+
+struct StartError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string readKeyScript(const std::string& file) {
+    if (file == "-") return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw StartError("cannot read the key script " + file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+HeadlessSettings headlessSettingsOf(const CommandLine& line) {
+    HeadlessSettings settings;
+    if (line.keysFile) settings.keys = parseKeyScript(readKeyScript(*line.keysFile));
+    settings.dumpTextFile = line.dumpTextFile;
+    settings.dumpPngFile = line.dumpPngFile;
+    settings.traceFile = line.traceFile;
+    return settings;
+}
+
+std::unique_ptr<FrontEnd> frontEndOf(ConsoleKind kind, const CommandLine& line) {
+    switch (kind) {
+        case ConsoleKind::Headless:
+            return std::make_unique<HeadlessFrontEnd>(headlessSettingsOf(line));
+        case ConsoleKind::Terminal:
+            throw StartError("the terminal front end is not built into this program");
+        case ConsoleKind::Window:
+            throw StartError("the window front end is not built into this program");
+        case ConsoleKind::Auto:
+            break;
+    }
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return frontEndOf(ConsoleKind::Terminal, line);
+    throw StartError("no display and no terminal to run in (try --console=headless)");
+}
+
+std::unique_ptr<FrontEnd> frontEndOfHandover(const Handover& handover) {
+    const auto kind = handover.frontEnd.find("console");
+    if (kind == handover.frontEnd.end()) throw HandoverError("hand-over: the front end is missing");
+    if (kind->second == "headless")
+        return std::make_unique<HeadlessFrontEnd>(HeadlessSettings::fromHandover(handover.frontEnd));
+    throw HandoverError("hand-over: unknown front end '" + kind->second + "'");
+}
+
+int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::string executable = argc > 0 ? argv[0] : info.name;
+    if (line.help) {
+        std::cout << usageText(executable, info.summary);
+        return 0;
+    }
+    if (line.version) {
+        std::cout << info.name << " " << PACKAGE_VERSION << "\n";
+        return 0;
+    }
+
+    // Everything from outside is checked before anything is shown.
+    Screen screen;
+    StateRecord state;
+    std::unique_ptr<FrontEnd> frontEnd;
+    StartKind start = StartKind::OnItsOwn;
+    if (line.handoverDescriptor) {
+        const Handover handover = parseHandover(readHandoverText(*line.handoverDescriptor));
+        info.checkState(handover.state);
+        state = handover.state;
+        frontEnd = frontEndOfHandover(handover);
+        screen.restore(handover.screen);
+        start = StartKind::Chained;
+    } else {
+        state = info.defaultState(line.displayKind.value_or("C"));
+        frontEnd = frontEndOf(line.console, line);
+    }
+
+    Console console(*frontEnd, screen);
+    frontEnd->traceStart(info.name, state);
+    ProgramEnd end;
+    try {
+        body(console, state, start);
+    } catch (const ProgramEnd& ended) {
+        end = ended;
+    }
+    const std::string failure = frontEnd->finish(screen, end.reason);
+    if (!failure.empty()) {
+        std::cerr << info.name << ": " << failure << "\n";
+        if (end.status == 0) return 1;
+    }
+    return end.status;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+    try {
+        return runChecked(argc, argv, info, body);
+    } catch (const CommandLineError& error) {
+        std::cerr << info.name << ": " << error.what() << "\n";
+    } catch (const KeyScriptError& error) {
+        std::cerr << info.name << ": " << error.what() << "\n";
+    } catch (const HandoverError& error) {
+        std::cerr << info.name << ": " << error.what() << "\n";
+    } catch (const StartError& error) {
+        std::cerr << info.name << ": " << error.what() << "\n";
+    }
+    return badInputStatus;
+}
+
+}  // namespace console

@@ -1,0 +1,206 @@
+#include "screen.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+
+#include "glyphs.h"
+
+namespace console {
+
+namespace {
+bool insideScreen(int x, int y) { return x >= 0 && x < pixelWidth && y >= 0 && y < pixelHeight; }
+}  // namespace
+
+Screen::Screen() : pixels_(std::size_t(pixelWidth) * pixelHeight, 0) { clear(); }
+
+std::size_t Screen::cellIndex(int16_t row, int16_t column) {
+    assert(row >= 1 && row <= textRows && column >= 1 && column <= textColumns);
+    return std::size_t(row - 1) * textColumns + std::size_t(column - 1);
+}
+
+void Screen::setTextMode() {
+    if (mode_ == ScreenMode::Text) return;
+    mode_ = ScreenMode::Text;
+    clear();
+}
+
+void Screen::setGraphicsMode() {
+    mode_ = ScreenMode::Graphics;
+    clear();
+}
+
+void Screen::clear() {
+    cells_.fill(Cell{' ', foreground_, background_});
+    graphicsCodes_.fill(0);
+    std::fill(pixels_.begin(), pixels_.end(), 0);
+    row_ = 1;
+    column_ = 1;
+}
+
+void Screen::locate(int16_t row, int16_t column) {
+    assert(row >= 1 && row <= textRows && column >= 1 && column <= textColumns);
+    row_ = row;
+    column_ = column;
+}
+
+int16_t Screen::cursorColumn() const { return column_ > textColumns ? 1 : column_; }
+
+void Screen::print(std::string_view text) {
+    for (char c : text) putCharacter(static_cast<std::uint8_t>(c));
+}
+
+void Screen::putCharacter(std::uint8_t code) {
+    // The bottom row has no next row: what runs past its end is cut off, so that a long
+    // question there never moves the rest of the screen.
+    if (column_ > textColumns) return;
+    if (mode_ == ScreenMode::Text) {
+        cells_[cellIndex(row_, column_)] = Cell{code, foreground_, background_};
+    } else {
+        drawGlyph(row_, column_, code);
+    }
+    ++column_;
+    if (column_ > textColumns && row_ < textRows) {
+        ++row_;
+        column_ = 1;
+    }
+}
+
+void Screen::endLine() {
+    if (row_ < textRows) {
+        ++row_;
+    } else {
+        scrollUp();
+    }
+    column_ = 1;
+}
+
+void Screen::scrollUp() {
+    std::copy(cells_.begin() + textColumns, cells_.end(), cells_.begin());
+    std::fill(cells_.end() - textColumns, cells_.end(), Cell{' ', foreground_, background_});
+    std::copy(graphicsCodes_.begin() + textColumns, graphicsCodes_.end(), graphicsCodes_.begin());
+    std::fill(graphicsCodes_.end() - textColumns, graphicsCodes_.end(), 0);
+    const std::size_t rowPixels = std::size_t(pixelWidth) * cellPixels;
+    std::copy(pixels_.begin() + long(rowPixels), pixels_.end(), pixels_.begin());
+    std::fill(pixels_.end() - long(rowPixels), pixels_.end(), 0);
+}
+
+void Screen::drawGlyph(int16_t row, int16_t column, std::uint8_t code) {
+    graphicsCodes_[cellIndex(row, column)] = code;
+    const auto& rows = glyph(code);
+    const int left = (column - 1) * cellPixels;
+    const int top = (row - 1) * cellPixels;
+    for (int y = 0; y < cellPixels; ++y) {
+        for (int x = 0; x < cellPixels; ++x) {
+            const bool lit = (rows[std::size_t(y)] >> (7 - x)) & 1;
+            pixels_[std::size_t(top + y) * pixelWidth + std::size_t(left + x)] = lit ? 1 : 0;
+        }
+    }
+}
+
+void Screen::setForeground(std::uint8_t colour) {
+    assert(colour < 16);
+    foreground_ = colour;
+}
+
+void Screen::setBackground(std::uint8_t colour) {
+    assert(colour < 16);
+    background_ = colour;
+}
+
+void Screen::setBorder(std::uint8_t colour) {
+    assert(colour < 16);
+    border_ = colour;
+}
+
+std::uint8_t Screen::codeAt(int16_t row, int16_t column) const {
+    if (mode_ == ScreenMode::Graphics) return graphicsCodes_[cellIndex(row, column)];
+    return cells_[cellIndex(row, column)].code;
+}
+
+const Cell& Screen::cellAt(int16_t row, int16_t column) const { return cells_[cellIndex(row, column)]; }
+
+void Screen::setPixel(int16_t x, int16_t y) {
+    if (mode_ != ScreenMode::Graphics || !insideScreen(x, y)) return;
+    pixels_[std::size_t(y) * pixelWidth + std::size_t(x)] = 1;
+}
+
+bool Screen::pixel(int16_t x, int16_t y) const {
+    if (!insideScreen(x, y)) return false;
+    return pixels_[std::size_t(y) * pixelWidth + std::size_t(x)] != 0;
+}
+
+void Screen::drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    // Always walk from the same end, so a line is the same pixels whichever end is given first.
+    if (x2 < x1 || (x2 == x1 && y2 < y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int stepY = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1;
+    int y = y1;
+    for (;;) {
+        if (insideScreen(x, y)) setPixel(int16_t(x), int16_t(y));
+        if (x == x2 && y == y2) break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += 1;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+Image Screen::capture(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const {
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    Image image;
+    image.width = int16_t(std::abs(x2 - x1) + 1);
+    image.height = int16_t(std::abs(y2 - y1) + 1);
+    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)] =
+                pixel(int16_t(left + x), int16_t(top + y)) ? 1 : 0;
+    return image;
+}
+
+void Screen::putXor(int16_t x, int16_t y, const Image& image) {
+    if (mode_ != ScreenMode::Graphics) return;
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            const int px = x + column;
+            const int py = y + row;
+            if (!insideScreen(px, py)) continue;
+            pixels_[std::size_t(py) * pixelWidth + std::size_t(px)] ^=
+                image.pixels[std::size_t(row) * std::size_t(image.width) + std::size_t(column)];
+        }
+    }
+}
+
+Screen::State Screen::state() const {
+    return State{mode_, cells_,      graphicsCodes_, pixels_,     row_,
+                 column_, cursorVisibility_, foreground_, background_, border_};
+}
+
+void Screen::restore(const State& state) {
+    assert(state.pixels.size() == pixels_.size());
+    mode_ = state.mode;
+    cells_ = state.cells;
+    graphicsCodes_ = state.graphicsCodes;
+    pixels_ = state.pixels;
+    row_ = state.row;
+    column_ = state.column;
+    cursorVisibility_ = state.cursorVisibility;
+    foreground_ = state.foreground;
+    background_ = state.background;
+    border_ = state.border;
+}
+
+}  // namespace console

@@ -1,0 +1,103 @@
+// The screen as a person sees it: the 80 x 25 text cells or the 640 x 200 pixels,
+// with the cursor and colours. Front ends only read it; no platform code lives here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+constexpr int16_t textRows = 25;
+constexpr int16_t textColumns = 80;
+constexpr int16_t pixelWidth = 640;
+constexpr int16_t pixelHeight = 200;
+constexpr int16_t cellPixels = 8;
+
+enum class ScreenMode : std::uint8_t { Text, Graphics };
+enum class CursorVisibility : std::uint8_t { Hidden, Shown };
+
+struct Cell {
+    std::uint8_t code = ' ';
+    std::uint8_t foreground = 7;
+    std::uint8_t background = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// A captured rectangle of pixels, put back by exclusive-or.
+struct Image {
+    int16_t width = 0;
+    int16_t height = 0;
+    std::vector<std::uint8_t> pixels;  // row by row, 1 = lit
+};
+
+class Screen {
+public:
+    Screen();
+
+    // Switching to text keeps a text screen as it is and blanks one that showed graphics.
+    void setTextMode();
+    // Switching to graphics always starts from a dark screen.
+    void setGraphicsMode();
+    ScreenMode mode() const { return mode_; }
+
+    // Rows and columns count from 1, as on the screen.
+    void locate(int16_t row, int16_t column);
+    void print(std::string_view text);
+    void endLine();
+    int16_t cursorRow() const { return row_; }
+    int16_t cursorColumn() const;
+    void setCursorVisibility(CursorVisibility visibility) { cursorVisibility_ = visibility; }
+    CursorVisibility cursorVisibility() const { return cursorVisibility_; }
+
+    void setForeground(std::uint8_t colour);
+    void setBackground(std::uint8_t colour);
+    void setBorder(std::uint8_t colour);
+    std::uint8_t foreground() const { return foreground_; }
+    std::uint8_t background() const { return background_; }
+    std::uint8_t border() const { return border_; }
+    void clear();
+
+    // The code shown at a cell: on the graphics screen the character last printed there, or 0.
+    std::uint8_t codeAt(int16_t row, int16_t column) const;
+    const Cell& cellAt(int16_t row, int16_t column) const;
+
+    void setPixel(int16_t x, int16_t y);
+    bool pixel(int16_t x, int16_t y) const;
+    void drawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+    Image capture(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+    void putXor(int16_t x, int16_t y, const Image& image);
+
+    // Whole-state access for the hand-over between programs.
+    struct State {
+        ScreenMode mode;
+        std::array<Cell, textRows * textColumns> cells;
+        std::array<std::uint8_t, textRows * textColumns> graphicsCodes;
+        std::vector<std::uint8_t> pixels;
+        int16_t row, column;
+        CursorVisibility cursorVisibility;
+        std::uint8_t foreground, background, border;
+    };
+    State state() const;
+    void restore(const State& state);
+
+private:
+    void putCharacter(std::uint8_t code);
+    void scrollUp();
+    void drawGlyph(int16_t row, int16_t column, std::uint8_t code);
+    static std::size_t cellIndex(int16_t row, int16_t column);
+
+    ScreenMode mode_ = ScreenMode::Text;
+    std::array<Cell, textRows * textColumns> cells_{};
+    std::array<std::uint8_t, textRows * textColumns> graphicsCodes_{};
+    std::vector<std::uint8_t> pixels_;
+    int16_t row_ = 1;
+    int16_t column_ = 1;  // 81 only on row 25, after its last column was printed
+    CursorVisibility cursorVisibility_ = CursorVisibility::Shown;
+    std::uint8_t foreground_ = 7;
+    std::uint8_t background_ = 0;
+    std::uint8_t border_ = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell.h"
+
+namespace newton {
+
+class NewtonUnit : public shell::Shell {
+public:
+    NewtonUnit(console::Console& console, shell::PackageState packageState);
+};
+
+}  // namespace newton

@@ -1,0 +1,96 @@
+#include "shell.h"
+
+namespace shell {
+
+namespace {
+constexpr char topLeft = char(201), topRight = char(187), bottomLeft = char(200), bottomRight = char(188);
+constexpr char separatorLeft = char(204), separatorRight = char(185), side = char(186), rule = char(205);
+constexpr std::uint8_t blue = 1, green = 2, red = 4, magenta = 5, white = 7;
+}  // namespace
+
+const char* const creditTitleForm = "TARVELIN TEACHING PACKAGE: ROOTS OF POLYNOMIALS";
+const char* const creditPromptForm = "...TARVELIN TEACHING PACKAGE: ROOTS OF POLYNOMIALS";
+
+void Shell::setNormalColours() {
+    console.setColours(std::uint8_t(packageState.normalForeground), std::uint8_t(packageState.normalBackground));
+}
+
+void Shell::setHighlightColours() {
+    console.setColours(std::uint8_t(packageState.highlightForeground),
+                       std::uint8_t(packageState.highlightBackground));
+}
+
+void Shell::drawRule() { console.print(std::string(78, rule)); }
+
+void Shell::drawSides(int16_t row) {
+    console.printAt(row, 1, std::string(1, side));
+    console.printAt(row, 80, std::string(1, side));
+}
+
+void Shell::printCreditLine() { console.printAt(24, 5, creditTitleForm); }
+
+void Shell::drawFrame() {
+    const bool colour = packageState.displayKind == "C";
+    if (colour) {
+        console.setColours(blue, white);
+        console.setBorder(red);
+        console.clearScreen();
+        console.setColours(blue, red);
+        // The line end on the last row scrolls, leaving rows 24 and 25 blue on red.
+        console.locate(25, 1);
+        console.printLine(blank80);
+        console.setColours(green, white);
+    }
+    console.locate(1, 1);
+    console.print(std::string(1, topLeft));
+    drawRule();
+    console.print(std::string(1, topRight));
+    drawSides(2);
+    console.locate(3, 1);
+    console.print(std::string(1, separatorLeft));
+    drawRule();
+    console.print(std::string(1, separatorRight));
+    for (int16_t row = 4; row <= 20; ++row) drawSides(row);
+    console.locate(21, 1);
+    console.print(std::string(1, bottomLeft));
+    drawRule();
+    console.print(std::string(1, bottomRight));
+
+    if (packageState.displayKind == "M") {
+        setHighlightColours();
+    } else {
+        console.setColours(magenta, white);
+    }
+    console.locate(22, 2);
+    drawRule();
+    console.printAt(22, 2, std::string(1, topLeft));
+    console.printAt(22, 79, std::string(1, topRight));
+    console.printAt(23, 2, std::string(1, side));
+    console.printAt(23, 79, std::string(1, side));
+    console.locate(24, 2);
+    drawRule();
+    console.printAt(24, 2, std::string(1, bottomLeft));
+    console.printAt(24, 79, std::string(1, bottomRight));
+    setNormalColours();
+
+    if (colour) {
+        console.setColours(blue, red);
+        for (int16_t row : {22, 23}) {
+            console.printAt(row, 1, " ");
+            console.printAt(row, 80, " ");
+        }
+        setNormalColours();
+    }
+    printCreditLine();
+}
+
+void Shell::clearTitleAndBody() {
+    console.printAt(2, 2, blank78);
+    clearBody();
+}
+
+void Shell::clearBody() {
+    for (int16_t row = 4; row <= 20; ++row) console.printAt(row, 2, blank78);
+}
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+// The named sets of keys that decide which keys a question accepts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+enum KeySetName : int16_t {
+    SpaceOrOne = 1,
+    NoOrYes,
+    SpaceOrM,
+    OneOrM,
+    SpaceOnly,
+    OneToFour,
+    WholeNumber,
+    SpaceOneOrE,
+    PlusOrMinus,
+    SignedDecimal,
+    SpaceOrE,
+};
+
+struct KeySet {
+    int16_t low = 0;
+    int16_t high = 0;
+    std::string chars;
+    int16_t extendedLow = 0;
+    int16_t extendedHigh = 0;
+    std::string extendedChars;
+    int16_t foldCase = 0;
+};
+
+// Rows 1 to 11; row 0 is unused so that a set's number is its index.
+using KeySetTable = std::array<KeySet, 12>;
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "package_state.h"
+#include "shell.h"
+
+namespace shell {
+
+extern const char* const packageMenuTitle;
+
+// The state the package menu hands to the unit of its item unitItem ('1' or '2').
+PackageState stateForUnit(PackageState state, char unitItem);
+
+}  // namespace shell

@@ -1,0 +1,90 @@
+#include "shell.h"
+
+namespace shell {
+
+namespace {
+const char* const continueQuestion = "      PRESS 'SPACE BAR' TO CONTINUE OR 'M' TO GO BACK TO THE MENU     ";
+const char* const confirmQuestion = "ARE YOU SURE? PRESS Y OR N";
+const char* const endOfUnitQuestion = "END OF THIS UNIT.PRESS 1 TO SEE IT AGAIN.PRESS M TO GO BACK TO THE MENU.";
+const char* const anotherPolynomialQuestion = "PRESS 1 TO TRY ANOTHER POLYNOMIAL. PRESS M TO GO BACK TO THE MENU.";
+}  // namespace
+
+const char* const selectTopicQuestion = "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE";
+
+void Shell::askOnPromptLine() {
+    console.printAt(23, 3, blank76);
+    console.printAt(23, 4, promptText);
+    fieldRow = 23;
+    editField();
+    if (profile.creditAfterPrompt == CreditAfterPrompt::Shown) console.printAt(24, 5, creditPromptForm);
+}
+
+void Shell::askHighlighted() {
+    console.printAt(23, 3, blank76);
+    setHighlightColours();
+    console.printAt(23, 4, promptText);
+    setNormalColours();
+    fieldRow = 23;
+    editField();
+}
+
+void Shell::askOnBottomLine() {
+    console.printAt(25, 1, blank78);
+    console.printAt(25, 1, promptText);
+    fieldRow = 25;
+    editField();
+    console.printAt(25, 1, blank78);
+}
+
+void Shell::takePromptKey() {
+    fieldColumn = 78;
+    fieldWidth = 1;
+    fieldRow = 23;
+    editField();
+}
+
+void Shell::askSelectTopic() {
+    promptText = selectTopicQuestion;
+    fieldColumn = 78;
+    fieldWidth = 1;
+    askHighlighted();
+}
+
+void Shell::askContinueOrMenuWith(void (Shell::*ask)()) {
+    for (;;) {
+        promptText = continueQuestion;
+        keySet = SpaceOrM;
+        fieldColumn = 78;
+        fieldWidth = 1;
+        (this->*ask)();
+        if (answerText != "M") return;
+        promptText = confirmQuestion;
+        keySet = NoOrYes;
+        fieldColumn = 78;
+        fieldWidth = 1;
+        (this->*ask)();
+        if (answerText != "N") return;
+    }
+}
+
+void Shell::askContinueOrMenu() { askContinueOrMenuWith(&Shell::askOnPromptLine); }
+
+void Shell::askContinueOrMenuBottom() { askContinueOrMenuWith(&Shell::askOnBottomLine); }
+
+void Shell::askEndOfUnit() {
+    promptText = endOfUnitQuestion;
+    keySet = OneOrM;
+    fieldColumn = 78;
+    fieldWidth = 1;
+    askOnPromptLine();
+}
+
+void Shell::askTryAnotherPolynomial() {
+    promptText = anotherPolynomialQuestion;
+    keySet = OneOrM;
+    fieldColumn = 78;
+    fieldWidth = 1;
+    askOnBottomLine();
+}
+
+}  // namespace shell

@@ -1,0 +1,108 @@
+// The shell's globals and routines, shared by every program of the package. A program
+// is one object of a class derived from Shell: its routines work on these members.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console.h"
+#include "key_sets.h"
+#include "package_state.h"
+
+namespace shell {
+
+enum class CreditAfterPrompt { Shown, NotShown };
+
+// What sets one unit apart from the other in the shell.
+struct UnitProfile {
+    std::string menuTitle;
+    CreditAfterPrompt creditAfterPrompt = CreditAfterPrompt::NotShown;
+};
+
+class Shell {
+public:
+    static constexpr int16_t TRUE = -1;
+    static constexpr int16_t FALSE = 0;
+    static constexpr std::uint8_t fieldCursor = 2;
+
+    Shell(console::Console& console, PackageState packageState, UnitProfile profile);
+    virtual ~Shell() = default;
+
+    // Start-up: keeps the inherited screen and enters the main menu; never returns.
+    [[noreturn]] void startUp();
+    void buildBlanks();
+    void buildKeySetTable();
+    // The package menu's frame, title and items.
+    void drawPackageMenu();
+    // The screen the package menu leaves behind when it starts a unit, for a unit that was
+    // started on its own. unitItem is the menu answer shown on the prompt line.
+    void drawInheritedScreen(char unitItem);
+
+    // Key reader and entry field.
+    void readKey();
+    void editField();
+    void clearField();
+    void readFieldText();
+
+    // Frame.
+    void drawRule();
+    void drawSides(int16_t row);
+    void drawFrame();
+    void clearTitleAndBody();
+    void clearBody();
+    void printCreditLine();
+
+    // Prompt routines.
+    void askOnPromptLine();
+    void askHighlighted();
+    void askOnBottomLine();
+    void takePromptKey();
+    void askSelectTopic();
+    void askContinueOrMenu();
+    void askContinueOrMenuBottom();
+    void askEndOfUnit();
+    void askTryAnotherPolynomial();
+
+    // Main menu and leaving.
+    [[noreturn]] void showMainMenu();
+    void returnToMenu();
+
+    void setNormalColours();
+    void setHighlightColours();
+
+    // The unit's two items of work; each returns when the student goes back to the menu.
+    virtual void showLesson() {}
+    virtual void doHomework() {}
+
+    console::Console& console;
+    PackageState packageState;
+    UnitProfile profile;
+    KeySetTable keySetTable;
+
+    std::string blank76, blank78, blank79, blank80;
+
+    // Key reader and entry field globals.
+    KeySetName keySet = SpaceOrOne;
+    int16_t keyCode = 0;
+    std::string keyText;
+    int16_t fieldRow = 1;
+    int16_t fieldColumn = 1;
+    int16_t fieldWidth = 1;
+    std::string answerText;
+    int16_t cursorColumn = 1;
+    int16_t lastColumn = 1;
+    int16_t finished = FALSE;
+
+    std::string promptText;
+    console::Single choice;
+
+private:
+    void askContinueOrMenuWith(void (Shell::*ask)());
+};
+
+// The two forms of the credit line on row 24.
+extern const char* const creditTitleForm;
+extern const char* const creditPromptForm;
+extern const char* const selectTopicQuestion;
+
+}  // namespace shell

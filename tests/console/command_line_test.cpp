@@ -1,0 +1,43 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace console {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto line = parseCommandLine({"--console=headless", "--display=M", "--keys=k.txt", "--dump-text=t.txt",
+                                        "--dump-png=p.png", "--trace=r.txt", "--handover-fd=5"});
+    EXPECT_EQ(line.console, ConsoleKind::Headless);
+    EXPECT_EQ(line.displayKind, "M");
+    EXPECT_EQ(line.keysFile, "k.txt");
+    EXPECT_EQ(line.dumpTextFile, "t.txt");
+    EXPECT_EQ(line.dumpPngFile, "p.png");
+    EXPECT_EQ(line.traceFile, "r.txt");
+    EXPECT_EQ(line.handoverDescriptor, 5);
+}
+
+TEST(CommandLine, DefaultsToAutoWithNothingElse) {
+    const auto line = parseCommandLine({});
+    EXPECT_EQ(line.console, ConsoleKind::Auto);
+    EXPECT_FALSE(line.displayKind.has_value());
+    EXPECT_FALSE(line.help);
+}
+
+TEST(CommandLine, AnEmptyDisplayKindIsADisplayKind) {
+    EXPECT_EQ(parseCommandLine({"--display="}).displayKind, "");
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--console=tv"},         {"--frobnicate"},        {"newton"},
+        {"--keys="},              {"--keys=k.txt"},         {"--console=terminal", "--dump-png=x.png"},
+        {"--handover-fd=x"},      {"--handover-fd=99999"},  {"--handover-fd="},
+    };
+    for (const auto& arguments : cases) {
+        EXPECT_THROW(parseCommandLine(arguments), CommandLineError) << arguments.front();
+    }
+}
+
+}  // namespace
+}  // namespace console

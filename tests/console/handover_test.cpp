@@ -1,0 +1,113 @@
+#include "handover.h"
+
+#include <gtest/gtest.h>
+
+namespace console {
+namespace {
+
+Handover sampleHandover() {
+    Screen screen;
+    screen.setForeground(1);
+    screen.setBackground(7);
+    screen.setBorder(4);
+    screen.locate(23, 4);
+    screen.print("SELECT \"THE\" TOPIC");
+    screen.locate(25, 80);
+    screen.print("Z");  // leaves the cursor past the end of the bottom row
+    screen.setCursorVisibility(CursorVisibility::Hidden);
+    Handover handover;
+    handover.screen = screen.state();
+    handover.state = {{"normalForeground", int16_t(1)}, {"displayKind", std::string("C")},
+                      {"selectPromptShown", std::string()}, {"returnCount", int16_t(-32768)},
+                      {"packageName", std::string("A B")}};
+    handover.frontEnd = {{"console", "headless"}, {"keys", "1 2<Enter>\n%"}, {"trace", "/tmp/with blank"}};
+    return handover;
+}
+
+TEST(Handover, RoundTripKeepsEveryFieldTheScreenAndTheFrontEnd) {
+    const Handover sent = sampleHandover();
+    const Handover received = parseHandover(serializeHandover(sent));
+    EXPECT_EQ(received.state, sent.state);
+    EXPECT_EQ(received.frontEnd, sent.frontEnd);
+    Screen restored;
+    restored.restore(received.screen);
+    Screen original;
+    original.restore(sent.screen);
+    for (int16_t row = 1; row <= textRows; ++row)
+        for (int16_t column = 1; column <= textColumns; ++column)
+            ASSERT_EQ(restored.cellAt(row, column), original.cellAt(row, column)) << row << "," << column;
+    EXPECT_EQ(restored.cursorRow(), 25);
+    EXPECT_EQ(restored.cursorColumn(), 1);
+    EXPECT_EQ(restored.border(), 4);
+    EXPECT_EQ(restored.cursorVisibility(), CursorVisibility::Hidden);
+}
+
+TEST(Handover, RoundTripKeepsGraphics) {
+    Screen screen;
+    screen.setGraphicsMode();
+    screen.drawLine(0, 0, 639, 199);
+    screen.locate(5, 5);
+    screen.print("X");
+    Handover sent;
+    sent.screen = screen.state();
+    Screen restored;
+    restored.restore(parseHandover(serializeHandover(sent)).screen);
+    EXPECT_EQ(restored.mode(), ScreenMode::Graphics);
+    EXPECT_TRUE(restored.pixel(639, 199));
+    EXPECT_TRUE(restored.pixel(320, 100));
+    EXPECT_FALSE(restored.pixel(0, 199));
+    EXPECT_EQ(restored.codeAt(5, 5), 'X');
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    if (at == std::string::npos) return "";  // makes the case fail visibly: an empty text is refused
+    return text.replace(at, from.size(), to);
+}
+
+TEST(Handover, MalformedOrTruncatedIsRefusedWithAReason) {
+    const std::string good = serializeHandover(sampleHandover());
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", "not a hand-over"},
+        {good.substr(0, good.size() / 2), "hand-over: "},
+        {good.substr(0, good.size() - 4), "truncated"},
+        {replaced(good, "HANDOVER 1", "HANDOVER 2"), "not a hand-over"},
+        {replaced(good, "field int normalForeground 1", "field int normalForeground 99999"), "out of range"},
+        {replaced(good, "field int normalForeground 1", "field int normalForeground x"), "not a number"},
+        {replaced(good, "field text displayKind \"C\"", "field text displayKind \"C"), "not a quoted text"},
+        {replaced(good, "field text displayKind \"C\"", "field text displayKind \"C\"\"\""), "bad text"},
+        {replaced(good, "field int returnCount", "field real returnCount"), "unknown type"},
+        {replaced(good, "screen colours 1 7 4", "screen colours 1 16 4"), "out of range"},
+        {replaced(good, "screen cursor 25 81", "screen cursor 24 81"), "out of range"},
+        {replaced(good, "screen cursor 25 81", "screen cursor 26 1"), "out of range"},
+        {replaced(good, "screen mode text", "screen mode photo"), "unknown screen mode"},
+        {replaced(good, "screen cells ", "screen cells 00"), "wrong length"},
+        {replaced(good, "screen pixels 00", "screen pixels zz"), "not hexadecimal"},
+        {replaced(good, "screen codes ", "screen kodes "), "unknown screen line"},
+        {replaced(good, "END\n", "END\nmore\n"), "after its end"},
+        {replaced(good, "field int normalForeground 1\n", "field int normalForeground 1\nfield int normalForeground 1\n"),
+         "twice"},
+        {replaced(good, "frontend keys 1%202", "frontend keys 1%2"), "bad escape"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseHandover(c.text);
+            ADD_FAILURE() << "accepted a hand-over that should fail with: " << c.reason;
+        } catch (const HandoverError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
+                << "expected '" << c.reason << "', got '" << error.what() << "'";
+        }
+    }
+}
+
+TEST(StateRecordText, ListsFieldsInOrderWithTextsQuoted) {
+    const StateRecord record{{"a", int16_t(-3)}, {"kind", std::string("C")}, {"empty", std::string()}};
+    EXPECT_EQ(stateRecordText(record), "a=-3 kind=\"C\" empty=\"\"");
+}
+
+}  // namespace
+}  // namespace console

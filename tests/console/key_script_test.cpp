@@ -1,0 +1,65 @@
+#include "key_script.h"
+
+#include <gtest/gtest.h>
+
+namespace console {
+namespace {
+
+TEST(KeyScript, TypesEveryCharacterAndNamedKeys) {
+    struct Case {
+        const char* script;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {"2<Enter>", {Key::plain('2'), keys::enter}},
+        {"y<Space> ", {Key::plain('y'), keys::space, keys::space}},
+        {"a\nb\r\nc", {Key::plain('a'), Key::plain('b'), Key::plain('c')}},
+        {"<lt>>", {Key::plain('<'), Key::plain('>')}},
+        {"<F1><F10><F11><F12>", {Key::extended(59), Key::extended(68), Key::extended(133), Key::extended(134)}},
+        {"<Home><Up><PgUp><Left><Right><End><Down><PgDn><Ins><Del>",
+         {Key::extended(71), Key::extended(72), Key::extended(73), Key::extended(75), Key::extended(77),
+          Key::extended(79), Key::extended(80), Key::extended(81), Key::extended(82), Key::extended(83)}},
+        {"<Esc><Backspace><Tab>\t", {Key::plain(27), Key::plain(8), Key::plain(9), Key::plain(9)}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseKeyScript(c.script), c.keys) << c.script;
+}
+
+TEST(KeyScript, FaultsNameTheirPosition) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"12<Entr>", "unknown key name <Entr> at line 1, column 3"},
+        {"ab\ncd<Enter", "unclosed '<' at line 2, column 3"},
+        {"<F1<F2>", "unclosed '<' at line 1, column 1"},
+        {"x\n\n<>", "unknown key name <> at line 3, column 1"},
+        {"\x01", "character code 1 is not a key, at line 1, column 1"},
+        {"ok\xc3\xa9", "character code 195 is not a key, at line 1, column 3"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseKeyScript(c.script);
+            ADD_FAILURE() << "accepted " << c.script;
+        } catch (const KeyScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(KeyScript, WritingAndReadingGiveTheSameKeys) {
+    const std::vector<Key> keys = parseKeyScript("1<Space><lt>><F12><Enter>aZ~<Tab><Del>");
+    EXPECT_EQ(parseKeyScript(keyScriptOf(keys)), keys);
+}
+
+TEST(KeyNames, AreTheScriptNames) {
+    EXPECT_EQ(keyName(Key::plain('2')), "2");
+    EXPECT_EQ(keyName(keys::enter), "<Enter>");
+    EXPECT_EQ(keyName(keys::space), "<Space>");
+    EXPECT_EQ(keyName(keys::functionKey(1)), "<F1>");
+    EXPECT_EQ(keyName(Key::plain('<')), "<lt>");
+}
+
+}  // namespace
+}  // namespace console

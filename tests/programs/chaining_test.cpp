@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "handover.h"
+#include "program_runner.h"
+
+namespace programs {
+namespace {
+
+std::vector<std::string> traceLinesStartingWith(const std::string& trace, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(trace);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+    return lines;
+}
+
+std::string fieldsOf(const std::string& line) {
+    const auto first = line.find(' ');
+    return line.substr(line.find(' ', first + 1) + 1);
+}
+
+TEST(Chaining, MainMenuHandsBackTheStateWithOnlyTheMarkerChanged) {
+    const ProgramRun run = runProgram("newton-unit", "3");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto starts = traceLinesStartingWith(run.trace, "start ");
+    const auto chains = traceLinesStartingWith(run.trace, "chain ");
+    ASSERT_EQ(starts.size(), 2u) << run.trace;
+    ASSERT_EQ(chains.size(), 1u) << run.trace;
+    EXPECT_EQ(chains[0].substr(0, 15), "chain TARVELIN ");
+    std::string expected = fieldsOf(starts[0]);
+    expected.replace(expected.find("selectPromptShown=\"Y\""), 21, "selectPromptShown=\"N\"");
+    EXPECT_EQ(fieldsOf(chains[0]), expected);
+    EXPECT_EQ(starts[1].substr(0, 15), "start TARVELIN ");
+    EXPECT_EQ(fieldsOf(starts[1]), expected) << "every field arrives unchanged";
+}
+
+TEST(Chaining, OneScriptRunsThroughThePackageMenuAndBothUnits) {
+    const ProgramRun run = runProgram("tarvelin", "1 3 2 4");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<std::string> programs;
+    for (const auto& line : traceLinesStartingWith(run.trace, "start ")) programs.push_back(line.substr(6, line.find(' ', 6) - 6));
+    EXPECT_EQ(programs, (std::vector<std::string>{"TARVELIN", "NEWTON-UNIT", "TARVELIN", "BISECTION-UNIT"}));
+    EXPECT_EQ(traceLinesStartingWith(run.trace, "key ").size(), 7u);
+    EXPECT_EQ(traceLinesStartingWith(run.trace, "beep").size(), 3u) << "the blanks are refused";
+    EXPECT_EQ(run.trace.substr(run.trace.size() - 4), "end\n");
+    // The bisection unit's menu, inside the frame the package menu drew, with its END OF EXECUTION.
+    EXPECT_NE(run.row(2).find("B I S E C T I O N"), std::string::npos) << run.text;
+    EXPECT_NE(run.row(24).find("D OF EXECUTION"), std::string::npos) << run.text;
+}
+
+TEST(Chaining, AUnitOnItsOwnLooksAsIfThePackageMenuHadStartedIt) {
+    const ProgramRun alone = runProgram("bisection-unit", "");
+    const ProgramRun started = runProgram("tarvelin", "2");
+    ASSERT_EQ(alone.status, 0) << alone.errors;
+    ASSERT_EQ(started.status, 0) << started.errors;
+    EXPECT_EQ(alone.text, started.text);
+    EXPECT_EQ(readFile(alone.pngPath), readFile(started.pngPath));
+}
+
+TEST(Chaining, TheRemainingKeysAndDumpsTravelAlong) {
+    const ProgramRun run = runProgram("tarvelin", "2<lt>4");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(traceLinesStartingWith(run.trace, "key ").size(), 3u);
+    EXPECT_NE(run.trace.find("key <lt>\nbeep\nkey 4\nend\n"), std::string::npos) << run.trace;
+    EXPECT_FALSE(run.text.empty());
+}
+
+TEST(Chaining, AMissingProgramIsNamedWithStatus3) {
+    const std::string alone = ::testing::TempDir() + "lonely_unit";
+    std::filesystem::remove_all(alone);
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(programFolder() + "/newton-unit", alone + "/newton-unit");
+    std::filesystem::permissions(alone + "/newton-unit", std::filesystem::perms::owner_all);
+    const ProgramRun run = runProgram("newton-unit", "3", "", alone);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.errors.find("TARVELIN"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(alone + "/tarvelin"), std::string::npos) << run.errors;
+}
+
+console::Handover handoverWithState(console::StateRecord state) {
+    console::Handover handover;
+    handover.state = std::move(state);
+    handover.screen = console::Screen().state();
+    handover.frontEnd = {{"console", "headless"}};
+    return handover;
+}
+
+TEST(Chaining, AMalformedHandoverIsRefusedBeforeAnythingIsShown) {
+    const console::StateRecord good = [] {
+        console::StateRecord record;
+        for (const char* name : {"normalForeground", "normalBackground", "highlightForeground", "highlightBackground",
+                                 "borderColour", "lastChoice", "unitsStarted", "soundOn", "packageVersion"})
+            record.push_back({name, int16_t(1)});
+        record.push_back({"displayKind", std::string("C")});
+        record.push_back({"selectPromptShown", std::string("Y")});
+        record.push_back({"returnCount", int16_t(0)});
+        record.push_back({"packageName", std::string("TARVELIN")});
+        return record;
+    }();
+    auto withField = [&](std::size_t index, console::StateField field) {
+        auto record = good;
+        record[index] = std::move(field);
+        return record;
+    };
+    const std::string wellFormed = console::serializeHandover(handoverWithState(good));
+    auto noFrontEnd = handoverWithState(good);
+    noFrontEnd.frontEnd.clear();
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"not ours", "hello\n"},
+        {"truncated", wellFormed.substr(0, wellFormed.size() - 10)},
+        {"no screen", "HANDOVER 1\nEND\n"},
+        {"field missing", console::serializeHandover(handoverWithState({good.begin(), good.end() - 1}))},
+        {"wrong name", console::serializeHandover(handoverWithState(withField(0, {"foreground", int16_t(1)})))},
+        {"text for a number", console::serializeHandover(handoverWithState(withField(1, {"normalBackground", std::string("7")})))},
+        {"colour out of range", console::serializeHandover(handoverWithState(withField(2, {"highlightForeground", int16_t(16)})))},
+        {"no front end", console::serializeHandover(noFrontEnd)},
+    };
+    const std::string base = ::testing::TempDir() + "handover_";
+    for (const auto& [name, text] : cases) {
+        const std::string path = base + name;
+        writeFile(path, text);
+        const ProgramRun run = runProgram("newton-unit", "4", "--handover-fd=3 3<'" + path + "'");
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_TRUE(run.errors.find("hand-over") != std::string::npos ||
+                    run.errors.find("package state") != std::string::npos)
+            << name << ": " << run.errors;
+        EXPECT_TRUE(run.trace.empty()) << name;
+        EXPECT_TRUE(run.text.empty()) << name;
+    }
+    // The same hand-over, well formed, runs.
+    writeFile(base + "good", wellFormed);
+    const ProgramRun run = runProgram("newton-unit", "4", "--handover-fd=3 3<'" + base + "good'");
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+}  // namespace
+}  // namespace programs

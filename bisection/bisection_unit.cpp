@@ -9,6 +9,6 @@ shell::UnitProfile bisectionProfile() {
 }  // namespace
 
 BisectionUnit::BisectionUnit(console::Console& console, shell::PackageState packageState)
-    : Shell(console, std::move(packageState), bisectionProfile()) {}
+    : Workbench(console, std::move(packageState), bisectionProfile()) {}
 
 }  // namespace bisection

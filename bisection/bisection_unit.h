@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell.h"
+#include "workbench.h"
 
 namespace bisection {
 
-class BisectionUnit : public shell::Shell {
+class BisectionUnit : public poly::Workbench {
 public:
     BisectionUnit(console::Console& console, shell::PackageState packageState);
 };

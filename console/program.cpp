@@ -11,6 +11,7 @@
 
 #include "chaining.h"
 #include "command_line.h"
+#include "front_end_choice.h"
 #include "headless_front_end.h"
 #include "key_script.h"
 
@@ -40,19 +41,34 @@ HeadlessSettings headlessSettingsOf(const CommandLine& line) {
     return settings;
 }
 
-std::unique_ptr<FrontEnd> frontEndOf(ConsoleKind kind, const CommandLine& line) {
-    switch (kind) {
-        case ConsoleKind::Headless:
-            return std::make_unique<HeadlessFrontEnd>(headlessSettingsOf(line));
-        case ConsoleKind::Terminal:
-            throw StartError("the terminal front end is not built into this program");
-        case ConsoleKind::Window:
-            throw StartError("the window front end is not built into this program");
-        case ConsoleKind::Auto:
-            break;
+std::unique_ptr<FrontEnd> interactiveFrontEnd(ConsoleKind kind, const CarriedSettings& carried) {
+    if (kind == ConsoleKind::Terminal) {
+#ifdef WITH_TERMINAL
+        return makeTerminalFrontEnd(carried);
+#else
+        throw StartError("the terminal front end is not built into this program");
+#endif
     }
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return frontEndOf(ConsoleKind::Terminal, line);
+#ifdef WITH_WINDOW
+    return makeWindowFrontEnd(carried);
+#else
+    (void)carried;
+    throw StartError("the window front end is not built into this program");
+#endif
+}
+
+ConsoleKind automaticKind() {
+#ifdef WITH_WINDOW
+    if (windowDisplayAvailable()) return ConsoleKind::Window;
+#endif
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return ConsoleKind::Terminal;
     throw StartError("no display and no terminal to run in (try --console=headless)");
+}
+
+std::unique_ptr<FrontEnd> frontEndOf(ConsoleKind kind, const CommandLine& line) {
+    if (kind == ConsoleKind::Headless) return std::make_unique<HeadlessFrontEnd>(headlessSettingsOf(line));
+    if (kind == ConsoleKind::Auto) kind = automaticKind();
+    return interactiveFrontEnd(kind, {});
 }
 
 std::unique_ptr<FrontEnd> frontEndOfHandover(const Handover& handover) {
@@ -60,6 +76,8 @@ std::unique_ptr<FrontEnd> frontEndOfHandover(const Handover& handover) {
     if (kind == handover.frontEnd.end()) throw HandoverError("hand-over: the front end is missing");
     if (kind->second == "headless")
         return std::make_unique<HeadlessFrontEnd>(HeadlessSettings::fromHandover(handover.frontEnd));
+    if (kind->second == "terminal") return interactiveFrontEnd(ConsoleKind::Terminal, handover.frontEnd);
+    if (kind->second == "window") return interactiveFrontEnd(ConsoleKind::Window, handover.frontEnd);
     throw HandoverError("hand-over: unknown front end '" + kind->second + "'");
 }
 

@@ -9,6 +9,6 @@ shell::UnitProfile newtonProfile() {
 }  // namespace
 
 NewtonUnit::NewtonUnit(console::Console& console, shell::PackageState packageState)
-    : Shell(console, std::move(packageState), newtonProfile()) {}
+    : DerivativeWorkbench(console, std::move(packageState), newtonProfile()) {}
 
 }  // namespace newton

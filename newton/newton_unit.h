@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell.h"
+#include "derivative.h"
 
 namespace newton {
 
-class NewtonUnit : public shell::Shell {
+class NewtonUnit : public poly::DerivativeWorkbench {
 public:
     NewtonUnit(console::Console& console, shell::PackageState packageState);
 };

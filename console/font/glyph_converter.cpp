@@ -23,10 +23,15 @@ namespace {
 
 using console::Glyph;
 
+struct Filing {
+    std::size_t glyph;
+    bool first;  // the first code point of the glyph's entry, the character it was drawn for
+};
+
 struct Font {
     std::string name;
     std::vector<Glyph> glyphs;
-    std::map<char32_t, std::size_t> glyphOfCodePoint;
+    std::map<char32_t, Filing> codePoints;
 };
 
 std::vector<std::uint8_t> readFile(const std::string& path) {
@@ -49,9 +54,11 @@ void readGlyphs(Font& font, const std::vector<std::uint8_t>& bytes, std::size_t 
         for (std::size_t row = 0; row < 8; ++row) font.glyphs[g][row] = bytes[at + g * 8 + row];
 }
 
-// A code point already claimed by an earlier glyph keeps it.
-void mapCodePoint(Font& font, char32_t codePoint, std::size_t glyphIndex) {
-    font.glyphOfCodePoint.emplace(codePoint, glyphIndex);
+// The code points of one glyph, combining sequences left out. A code point already claimed
+// by an earlier glyph keeps it.
+void fileEntry(Font& font, std::size_t glyph, const std::vector<char32_t>& codePoints) {
+    for (std::size_t i = 0; i < codePoints.size(); ++i)
+        font.codePoints.emplace(codePoints[i], Filing{glyph, i == 0});
 }
 
 // Version 1: 16-bit code points per glyph; 0xFFFE starts a combining sequence, 0xFFFF ends the glyph.
@@ -64,6 +71,7 @@ Font readPsf1(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     if ((mode & 0x06) == 0) throw std::runtime_error(name + ": no Unicode table");
     std::size_t at = 4 + count * 8;
     for (std::size_t g = 0; g < count; ++g) {
+        std::vector<char32_t> codePoints;
         bool inSequence = false;
         for (;;) {
             const std::uint32_t value = littleEndian(bytes, at, 2);
@@ -72,9 +80,10 @@ Font readPsf1(const std::string& name, const std::vector<std::uint8_t>& bytes) {
             if (value == 0xFFFE) {
                 inSequence = true;
             } else if (!inSequence) {
-                mapCodePoint(font, char32_t(value), g);
+                codePoints.push_back(char32_t(value));
             }
         }
+        fileEntry(font, g, codePoints);
     }
     return font;
 }
@@ -101,6 +110,7 @@ Font readPsf2(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     if ((flags & 1) == 0) throw std::runtime_error(name + ": no Unicode table");
     std::size_t at = headerSize + std::size_t(count) * 8;
     for (std::size_t g = 0; g < count; ++g) {
+        std::vector<char32_t> codePoints;
         bool inSequence = false;
         for (;;) {
             const std::uint8_t next = bytes.at(at);
@@ -114,8 +124,9 @@ Font readPsf2(const std::string& name, const std::vector<std::uint8_t>& bytes) {
                 continue;
             }
             const char32_t codePoint = decodeUtf8(bytes, at);
-            if (!inSequence) mapCodePoint(font, codePoint, g);
+            if (!inSequence) codePoints.push_back(codePoint);
         }
+        fileEntry(font, g, codePoints);
     }
     return font;
 }
@@ -128,31 +139,43 @@ Font readFont(const std::string& path) {
     throw std::runtime_error(path + ": not a PSF font");
 }
 
-// Characters that fonts often carry under a neighbouring code point of the same look.
+// Look-alikes a font may carry a character under; one is taken only when its glyph is not
+// already another code's, since fonts also use such code points for approximations (▶ as →).
 const std::multimap<char32_t, char32_t> alternativeCodePoints = {
     {U'\u25BA', U'\u25B6'},  // ► as ▶
     {U'\u25C4', U'\u25C0'},  // ◄ as ◀
-    {U'\u00B5', U'\u03BC'},  // micro sign as Greek mu
-    {U'\u03A9', U'\u2126'},  // Omega as ohm sign
-    {U'\u00DF', U'\u03B2'},  // sharp s as Greek beta
-    {U'\u03B5', U'\u2208'},  // epsilon as element of
-    {U'\u03C6', U'\u03D5'},  // phi as phi symbol
+    {U'\u03A3', U'\u2211'},  // Σ as n-ary summation
+    {U'\u03B5', U'\u2208'},  // ε as element of
+    {U'\u03C6', U'\u2205'},  // φ as empty set
     {U'\u2219', U'\u2022'},  // bullet operator as bullet
-    {U'\u00A0', U' '},        // no-break space as space
 };
 
-// Drawn by hand for the characters the fonts lack.
+// The 8 x 8 console fonts file their Greek letters under the wrong code points (α shows ß,
+// Γ shows ├, Ω shows ┘), so none of them is trusted.
+bool misfiled(char32_t codePoint) {
+    return (codePoint >= 0x0370 && codePoint <= 0x03FF) || codePoint == 0x2126;
+}
+
+// Drawn by us for the characters the fonts lack, in their style: strokes two pixels wide,
+// the right column left empty.
 const std::map<char32_t, Glyph> drawnGlyphs = {
-    // Pointers as wide as the cell, like ▲ and ▼ turned sideways.
-    {U'►', {0x80, 0xE0, 0xF8, 0xFE, 0xF8, 0xE0, 0x80, 0x00}},
-    {U'◄', {0x02, 0x0E, 0x3E, 0xFE, 0x3E, 0x0E, 0x02, 0x00}},
-    // Peseta: P with a short t beside its bowl.
-    {U'₧', {0xF8, 0xCC, 0xCC, 0xFA, 0xC6, 0xCF, 0xC6, 0xC7}},
-    // Reversed not sign.
-    {U'⌐', {0x00, 0x00, 0x00, 0xFC, 0xC0, 0xC0, 0x00, 0x00}},
-    {U'∞', {0x00, 0x00, 0x7E, 0xDB, 0xDB, 0x7E, 0x00, 0x00}},
-    {U'∩', {0x00, 0x78, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0x00}},
-    {U'≡', {0x00, 0xFC, 0x00, 0xFC, 0x00, 0xFC, 0x00, 0x00}},
+    {U'\u20A7', {0xF8, 0xCC, 0xCC, 0xF8, 0xC4, 0xCE, 0xC4, 0xC6}},  // ₧
+    {U'\u2310', {0x00, 0x00, 0x00, 0xFE, 0xC0, 0xC0, 0x00, 0x00}},  // ⌐
+    {U'\u03B1', {0x00, 0x00, 0x76, 0xDC, 0xC8, 0xDC, 0x76, 0x00}},  // α
+    {U'\u0393', {0xFE, 0x62, 0x60, 0x60, 0x60, 0x60, 0xF0, 0x00}},  // Γ
+    {U'\u03C0', {0x00, 0x00, 0xFE, 0x6C, 0x6C, 0x6C, 0x6C, 0x00}},  // π
+    {U'\u03A3', {0xFE, 0xC6, 0x60, 0x30, 0x60, 0xC6, 0xFE, 0x00}},  // Σ
+    {U'\u03C3', {0x00, 0x00, 0x7E, 0xD8, 0xCC, 0xCC, 0x78, 0x00}},  // σ
+    {U'\u03C4', {0x00, 0x00, 0x7E, 0xD8, 0x18, 0x18, 0x0C, 0x00}},  // τ
+    {U'\u03A6', {0x18, 0x7E, 0xDB, 0xDB, 0xDB, 0x7E, 0x18, 0x00}},  // Φ
+    {U'\u0398', {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0x6C, 0x38, 0x00}},  // Θ
+    {U'\u03A9', {0x38, 0x6C, 0xC6, 0xC6, 0x6C, 0x6C, 0xEE, 0x00}},  // Ω
+    {U'\u03B4', {0x3C, 0x60, 0x30, 0x7C, 0xCC, 0xCC, 0x78, 0x00}},  // δ
+    {U'\u221E', {0x00, 0x00, 0x66, 0x99, 0x99, 0x66, 0x00, 0x00}},  // ∞
+    {U'\u03C6', {0x00, 0x06, 0x7C, 0xCE, 0xD6, 0xE6, 0x7C, 0xC0}},  // φ
+    {U'\u03B5', {0x00, 0x00, 0x3C, 0x60, 0x7C, 0x60, 0x3C, 0x00}},  // ε
+    {U'\u2229', {0x00, 0x7C, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}},  // ∩
+    {U'\u2261', {0x00, 0x7E, 0x00, 0x7E, 0x00, 0x7E, 0x00, 0x00}},  // ≡
 };
 
 struct Found {
@@ -160,20 +183,62 @@ struct Found {
     std::string source;
 };
 
-std::optional<Found> lookUp(const std::vector<Font>& fonts, char32_t wanted) {
-    std::vector<char32_t> candidates{wanted};
-    const auto range = alternativeCodePoints.equal_range(wanted);
+using Choice = std::optional<Found>;
+
+// A glyph filed first under the character is drawn for it; later code points of an entry
+// often borrow a cousin's glyph (═ as ─, ▲ as ↑).
+Choice filedFirstUnder(const std::vector<Font>& fonts, char32_t codePoint) {
+    if (misfiled(codePoint)) return std::nullopt;
+    for (const Font& font : fonts) {
+        const auto hit = font.codePoints.find(codePoint);
+        if (hit != font.codePoints.end() && hit->second.first)
+            return Found{font.glyphs.at(hit->second.glyph), font.name};
+    }
+    return std::nullopt;
+}
+
+bool alreadyShown(const std::array<Choice, 256>& chosen, const Glyph& glyph) {
+    for (const Choice& choice : chosen)
+        if (choice && choice->glyph == glyph) return true;
+    return false;
+}
+
+Choice borrowed(const std::vector<Font>& fonts, char32_t codePoint, const std::array<Choice, 256>& chosen) {
+    std::vector<char32_t> candidates{codePoint};
+    const auto range = alternativeCodePoints.equal_range(codePoint);
     for (auto it = range.first; it != range.second; ++it) candidates.push_back(it->second);
-    // The exact code point in any font is better than a look-alike in the first one.
     for (char32_t candidate : candidates) {
+        if (misfiled(candidate)) continue;
         for (const Font& font : fonts) {
-            const auto hit = font.glyphOfCodePoint.find(candidate);
-            if (hit != font.glyphOfCodePoint.end()) return Found{font.glyphs.at(hit->second), font.name};
+            const auto hit = font.codePoints.find(candidate);
+            if (hit == font.codePoints.end()) continue;
+            const Glyph& glyph = font.glyphs.at(hit->second.glyph);
+            if (!alreadyShown(chosen, glyph)) return Found{glyph, font.name};
         }
     }
-    const auto drawn = drawnGlyphs.find(wanted);
-    if (drawn != drawnGlyphs.end()) return Found{drawn->second, "drawn"};
     return std::nullopt;
+}
+
+Choice drawn(char32_t codePoint) {
+    const auto hit = drawnGlyphs.find(codePoint);
+    if (hit == drawnGlyphs.end()) return std::nullopt;
+    return Found{hit->second, "drawn"};
+}
+
+bool isBlank(char32_t codePoint) { return codePoint == U' ' || codePoint == U'\u00A0'; }
+
+std::array<Choice, 256> chooseGlyphs(const std::vector<Font>& fonts) {
+    std::array<Choice, 256> chosen;
+    for (unsigned code = 0; code < 256; ++code) {
+        const char32_t codePoint = console::unicodeOf(std::uint8_t(code));
+        chosen[code] = isBlank(codePoint) ? Choice{Found{Glyph{}, "blank"}} : filedFirstUnder(fonts, codePoint);
+    }
+    // Borrowing only once every glyph filed first has its place, so none is borrowed twice.
+    for (unsigned code = 0; code < 256; ++code)
+        if (!chosen[code]) chosen[code] = borrowed(fonts, console::unicodeOf(std::uint8_t(code)), chosen);
+    for (unsigned code = 0; code < 256; ++code)
+        if (!chosen[code]) chosen[code] = drawn(console::unicodeOf(std::uint8_t(code)));
+    return chosen;
 }
 
 std::string hex(unsigned value, int digits) {
@@ -186,31 +251,24 @@ std::string hex(unsigned value, int digits) {
 std::string baseName(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
 std::string tableSource(const std::vector<Font>& fonts) {
+    const std::array<Choice, 256> chosen = chooseGlyphs(fonts);
     std::ostringstream out;
     out << "// Made by glyph_converter from the console fonts at build time.\n"
         << "#include \"glyphs.h\"\n\nnamespace console {\n\nnamespace {\n\n"
         << "constexpr std::array<Glyph, 256> glyphs = {{\n";
-    bool complete = true;
+    std::string missing;
     for (unsigned code = 0; code < 256; ++code) {
-        const char32_t codePoint = console::unicodeOf(std::uint8_t(code));
-        std::optional<Found> found;
-        if (codePoint == U' ') {
-            found = Found{Glyph{}, "blank"};
-        } else {
-            found = lookUp(fonts, codePoint);
-        }
-        if (!found) {
-            std::cerr << "glyph_converter: no glyph for code " << code << " (U+" << hex(unsigned(codePoint), 4)
-                      << ")\n";
-            complete = false;
+        const std::string codePoint = "U+" + hex(unsigned(console::unicodeOf(std::uint8_t(code))), 4);
+        const Choice& choice = chosen[code];
+        if (!choice) {
+            missing += " " + std::to_string(code) + " (" + codePoint + ")";
             continue;
         }
         out << "    {{";
-        for (std::size_t row = 0; row < 8; ++row) out << (row ? ", " : "") << "0x" << hex(found->glyph[row], 2);
-        out << "}},  // " << code << " U+" << hex(unsigned(codePoint), 4) << " " << baseName(found->source)
-            << "\n";
+        for (std::size_t row = 0; row < 8; ++row) out << (row ? ", " : "") << "0x" << hex(choice->glyph[row], 2);
+        out << "}},  // " << code << " " << codePoint << " " << baseName(choice->source) << "\n";
     }
-    if (!complete) throw std::runtime_error("some glyphs are missing");
+    if (!missing.empty()) throw std::runtime_error("no glyph for code" + missing);
     out << "}};\n\n}  // namespace\n\n"
         << "const Glyph& glyph(std::uint8_t code) { return glyphs[code]; }\n\n}  // namespace console\n";
     return out.str();

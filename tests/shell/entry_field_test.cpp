@@ -39,8 +39,8 @@ TEST_F(EntryFieldTest, AnswersAsTypedAndEdited) {
         EXPECT_EQ(shell->answerText, c.answer) << c.keys;
         EXPECT_EQ(beeps(), c.beeps) << c.keys;
         EXPECT_EQ(rowText(25).substr(std::size_t(78 - c.width), std::size_t(c.width)), c.answer) << c.keys;
-        EXPECT_EQ(screen.cursorRow(), 25) << c.keys;
-        EXPECT_EQ(screen.cursorColumn(), 79) << c.keys;
+        EXPECT_EQ(screen().cursorRow(), 25) << c.keys;
+        EXPECT_EQ(screen().cursorColumn(), 79) << c.keys;
     }
 }
 

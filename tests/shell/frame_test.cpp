@@ -40,13 +40,13 @@ TEST_F(FrameTest, ColourFrameColours) {
         {25, 80, 1, 4},
     };
     for (const auto& c : cases) {
-        const auto& cell = screen.cellAt(c.row, c.column);
+        const auto& cell = screen().cellAt(c.row, c.column);
         EXPECT_EQ(int(cell.foreground), c.foreground) << c.row << "," << c.column;
         EXPECT_EQ(int(cell.background), c.background) << c.row << "," << c.column;
     }
-    EXPECT_EQ(screen.border(), 4);
-    EXPECT_EQ(screen.foreground(), 1) << "the normal colours are in force afterwards";
-    EXPECT_EQ(screen.background(), 7);
+    EXPECT_EQ(screen().border(), 4);
+    EXPECT_EQ(screen().foreground(), 1) << "the normal colours are in force afterwards";
+    EXPECT_EQ(screen().background(), 7);
 }
 
 TEST_F(FrameTest, MonochromeFrameDrawsOverTheScreenWithTheBoxInHighlightColours) {
@@ -59,10 +59,10 @@ TEST_F(FrameTest, MonochromeFrameDrawsOverTheScreenWithTheBoxInHighlightColours)
     EXPECT_EQ(rowText(10).substr(9, 5), "STAYS");
     EXPECT_EQ(rowText(25).substr(9, 6), "BOTTOM");
     EXPECT_EQ(rowText(1), row(char(201), rule78, char(187)));
-    EXPECT_EQ(screen.cellAt(1, 1).foreground, 7);
-    EXPECT_EQ(screen.cellAt(22, 2), (console::Cell{201, 0, 7}));
-    EXPECT_EQ(screen.cellAt(24, 79), (console::Cell{188, 0, 7}));
-    EXPECT_EQ(screen.cellAt(24, 5).foreground, 7) << "the credit line is in the normal colours";
+    EXPECT_EQ(screen().cellAt(1, 1).foreground, 7);
+    EXPECT_EQ(screen().cellAt(22, 2), (console::Cell{201, 0, 7}));
+    EXPECT_EQ(screen().cellAt(24, 79), (console::Cell{188, 0, 7}));
+    EXPECT_EQ(screen().cellAt(24, 5).foreground, 7) << "the credit line is in the normal colours";
 }
 
 TEST_F(FrameTest, OtherDisplayKindsDrawTheBoxMagentaOnWhite) {
@@ -71,8 +71,8 @@ TEST_F(FrameTest, OtherDisplayKindsDrawTheBoxMagentaOnWhite) {
     console->printAt(12, 30, "STAYS");
     shell->drawFrame();
     EXPECT_EQ(rowText(12).substr(29, 5), "STAYS");
-    EXPECT_EQ(screen.cellAt(22, 2), (console::Cell{201, 5, 7}));
-    EXPECT_EQ(screen.cellAt(23, 79), (console::Cell{186, 5, 7}));
+    EXPECT_EQ(screen().cellAt(22, 2), (console::Cell{201, 5, 7}));
+    EXPECT_EQ(screen().cellAt(23, 79), (console::Cell{186, 5, 7}));
     EXPECT_EQ(rowText(25).substr(0, 5), "     ");
 }
 

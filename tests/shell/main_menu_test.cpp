@@ -23,7 +23,7 @@ TEST_F(MainMenuTest, StartedByThePackageMenuKeepsItsPromptAndTakesOneKey) {
     EXPECT_FALSE(run([&] { shell->startUp(); }));
     expectMenuBody();
     EXPECT_EQ(rowText(23).substr(3, selectPrompt.size()), selectPrompt);
-    EXPECT_EQ(screen.codeAt(23, 78), Shell::fieldCursor);
+    EXPECT_EQ(screen().codeAt(23, 78), Shell::fieldCursor);
     EXPECT_TRUE(shell->packageState.selectPromptShown.empty());
     EXPECT_EQ(rowText(4).substr(1, 78), std::string(78, ' ')) << "start-up blanked the package menu's body";
 }
@@ -32,11 +32,11 @@ TEST_F(MainMenuTest, ColoursOfTitleNumbersAndNames) {
     start("", stateForUnit(defaultPackageState("C"), '1'));
     shell->drawInheritedScreen('1');
     EXPECT_FALSE(run([&] { shell->startUp(); }));
-    EXPECT_EQ(screen.cellAt(2, 20).foreground, 4);
-    EXPECT_EQ(screen.cellAt(6, 26), (console::Cell{'1', 4, 7}));
-    EXPECT_EQ(screen.cellAt(6, 30), (console::Cell{'E', 1, 7}));
-    EXPECT_EQ(screen.cellAt(12, 26), (console::Cell{'4', 4, 7}));
-    EXPECT_EQ(screen.cellAt(12, 30), (console::Cell{'Q', 1, 7}));
+    EXPECT_EQ(screen().cellAt(2, 20).foreground, 4);
+    EXPECT_EQ(screen().cellAt(6, 26), (console::Cell{'1', 4, 7}));
+    EXPECT_EQ(screen().cellAt(6, 30), (console::Cell{'E', 1, 7}));
+    EXPECT_EQ(screen().cellAt(12, 26), (console::Cell{'4', 4, 7}));
+    EXPECT_EQ(screen().cellAt(12, 30), (console::Cell{'Q', 1, 7}));
 }
 
 TEST_F(MainMenuTest, WithoutTheMarkerTheSelectPromptIsPrintedAtOnce) {
@@ -78,7 +78,7 @@ TEST_F(MainMenuTest, QuitPrintsEndOfExecutionAtTheCursorAndEnds) {
     // Printed from row 23, column 79: it runs on into row 24, whose line end leaves the cursor on row 25.
     EXPECT_EQ(rowText(23).substr(78, 2), "EN");
     EXPECT_EQ(rowText(24).substr(0, 14), "D OF EXECUTION");
-    EXPECT_EQ(screen.cursorRow(), 25);
+    EXPECT_EQ(screen().cursorRow(), 25);
 }
 
 }  // namespace

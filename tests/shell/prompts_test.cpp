@@ -42,7 +42,7 @@ TEST_F(PromptTest, ConfirmationReplacesTheContinueQuestion) {
     start("M");
     EXPECT_FALSE(run([&] { shell->askContinueOrMenu(); }));
     EXPECT_EQ(rowText(23).substr(2, 30), " ARE YOU SURE? PRESS Y OR N   ");
-    EXPECT_EQ(screen.codeAt(23, 78), Shell::fieldCursor);
+    EXPECT_EQ(screen().codeAt(23, 78), Shell::fieldCursor);
 }
 
 TEST_F(PromptTest, BottomLineIsBlankAgainAfterTheAnswer) {
@@ -73,10 +73,10 @@ TEST_F(PromptTest, HighlightedQuestionIsInTheHighlightColoursOnALineBlankedInThe
     ASSERT_TRUE(run([&] { shell->askSelectTopic(); }));
     EXPECT_EQ(shell->answerText, "3");
     EXPECT_EQ(rowText(23).substr(3, 63), "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE");
-    EXPECT_EQ(screen.cellAt(23, 4), (console::Cell{'S', 4, 7}));
-    EXPECT_EQ(screen.cellAt(23, 3), (console::Cell{' ', 1, 7}));
-    EXPECT_EQ(screen.cellAt(23, 78), (console::Cell{'3', 1, 7}));
-    EXPECT_EQ(screen.foreground(), 1);
+    EXPECT_EQ(screen().cellAt(23, 4), (console::Cell{'S', 4, 7}));
+    EXPECT_EQ(screen().cellAt(23, 3), (console::Cell{' ', 1, 7}));
+    EXPECT_EQ(screen().cellAt(23, 78), (console::Cell{'3', 1, 7}));
+    EXPECT_EQ(screen().foreground(), 1);
 }
 
 TEST_F(PromptTest, OneKeyQuestionsTakeOnlyTheirAnswers) {
@@ -106,7 +106,7 @@ TEST_F(PromptTest, OneKeyQuestionsTakeOnlyTheirAnswers) {
     start("");
     EXPECT_FALSE(run([&] { shell->askTryAnotherPolynomial(); }));
     EXPECT_EQ(rowText(25).substr(0, 66), "PRESS 1 TO TRY ANOTHER POLYNOMIAL. PRESS M TO GO BACK TO THE MENU.");
-    EXPECT_EQ(screen.codeAt(25, 78), Shell::fieldCursor);
+    EXPECT_EQ(screen().codeAt(25, 78), Shell::fieldCursor);
 }
 
 TEST_F(PromptTest, TakePromptKeyPrintsNoQuestion) {
@@ -116,7 +116,7 @@ TEST_F(PromptTest, TakePromptKeyPrintsNoQuestion) {
     ASSERT_TRUE(run([&] { shell->takePromptKey(); }));
     EXPECT_EQ(shell->answerText, "4");
     EXPECT_EQ(rowText(23).substr(3, 24), "LEFT BY THE PACKAGE MENU");
-    EXPECT_EQ(screen.codeAt(23, 78), '4');
+    EXPECT_EQ(screen().codeAt(23, 78), '4');
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "console.h"
 
-#include <cstdio>
-
 #include "chaining.h"
 #include "number_text.h"
 
@@ -29,7 +27,7 @@ void Console::setColours(std::uint8_t foreground, std::uint8_t background) {
 std::string Console::waitForKey() {
     frontEnd_.present(screen_);
     const auto key = frontEnd_.waitForKey();
-    if (!key) throw ProgramEnd{0, EndReason::KeysRanOut};
+    if (!key) throw ProgramEnd{0, EndReason::KeysRanOut, {}};
     return key->text();
 }
 
@@ -37,9 +35,7 @@ void Console::chain(const std::string& program, const StateRecord& state) {
     frontEnd_.traceChain(program, state);
     Handover handover{state, screen_.state(), {}};
     frontEnd_.prepareHandover(handover);
-    const std::string failure = chainTo(program, handover);
-    std::fprintf(stderr, "%s\n", failure.c_str());
-    throw ProgramEnd{missingProgramStatus};
+    throw ProgramEnd{missingProgramStatus, EndReason::Failed, chainTo(program, handover)};
 }
 
 }  // namespace console

@@ -13,12 +13,6 @@
 
 namespace console {
 
-// Thrown to end the program; main catches it after everything above has unwound.
-struct ProgramEnd {
-    int status = 0;
-    EndReason reason = EndReason::Ended;
-};
-
 constexpr int missingProgramStatus = 3;
 
 class Console {
@@ -59,7 +53,7 @@ public:
     // Starts the named program of the package with this state and the screen as it
     // stands; this program ends here.
     [[noreturn]] void chain(const std::string& program, const StateRecord& state);
-    [[noreturn]] void endProgram() { throw ProgramEnd{0}; }
+    [[noreturn]] void endProgram() { throw ProgramEnd{0, EndReason::Ended, {}}; }
 
 private:
     FrontEnd& frontEnd_;

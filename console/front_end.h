@@ -10,7 +10,22 @@
 
 namespace console {
 
-enum class EndReason { Ended, KeysRanOut };
+enum class EndReason {
+    Ended,        // the program ended by itself, as at the menu's QUIT
+    KeysRanOut,   // a key script had no key left when one was wanted
+    Interrupted,  // the person or the system stopped it (Ctrl+C, a closed window, a signal)
+    Failed,       // it could not go on, for the reason in the message
+};
+
+// Thrown to end the program, by the program or by a front end; main catches it after
+// everything above has unwound.
+struct ProgramEnd {
+    int status = 0;
+    EndReason reason = EndReason::Ended;
+    std::string message;  // shown on standard error once the front end has let go
+};
+
+constexpr int interruptedStatus = 130;
 
 class FrontEnd {
 public:

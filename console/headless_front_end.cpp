@@ -74,7 +74,7 @@ void HeadlessFrontEnd::prepareHandover(Handover& handover) {
 
 std::string HeadlessFrontEnd::finish(const Screen& screen, EndReason reason) {
     // Running out of keys has been traced as a wait already.
-    if (reason == EndReason::Ended) trace("end");
+    if (reason != EndReason::KeysRanOut) trace("end");
     std::string failure;
     if (settings_.dumpTextFile) {
         std::ofstream out(*settings_.dumpTextFile, std::ios::binary | std::ios::trunc);

@@ -119,6 +119,7 @@ int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody
         end = ended;
     }
     const std::string failure = frontEnd->finish(screen, end.reason);
+    if (!end.message.empty()) std::cerr << info.name << ": " << end.message << "\n";
     if (!failure.empty()) {
         std::cerr << info.name << ": " << failure << "\n";
         if (end.status == 0) return 1;

@@ -58,6 +58,8 @@ std::string exponentText(const Decimal& decimal) {
 
 // A typed answer is read outside any trap: out of range it saturates, tiny it is 0.
 Single readSingle(double value) {
+    // Checked before narrowing: a double beyond the float range does not convert.
+    if (std::fabs(value) > double(FLT_MAX)) return value < 0 ? -largestSingle : largestSingle;
     float rounded = float(value);
     float magnitude = std::fabs(rounded);
     if (magnitude > largestSingle) return value < 0 ? -largestSingle : largestSingle;

@@ -51,7 +51,12 @@ Single operator/(Single a, Single b) {
     return checkedResult(a.value_ / b.value_);
 }
 
-Single checkedSingle(double value) { return checkedResult(float(value)); }
+Single checkedSingle(double value) {
+    // Narrowing a double beyond the float range is undefined, so the range comes first.
+    if (std::isnan(value)) return overflowed(false);
+    if (std::fabs(value) > double(FLT_MAX)) return overflowed(value < 0.0);
+    return checkedResult(float(value));
+}
 
 Single absoluteValue(Single a) { return std::fabs(a.value()); }
 

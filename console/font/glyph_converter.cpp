@@ -256,19 +256,20 @@ std::string tableSource(const std::vector<Font>& fonts) {
     out << "// Made by glyph_converter from the console fonts at build time.\n"
         << "#include \"glyphs.h\"\n\nnamespace console {\n\nnamespace {\n\n"
         << "constexpr std::array<Glyph, 256> glyphs = {{\n";
-    std::string missing;
+    std::ostringstream missing;
     for (unsigned code = 0; code < 256; ++code) {
-        const std::string codePoint = "U+" + hex(unsigned(console::unicodeOf(std::uint8_t(code))), 4);
+        std::string codePoint = "U+";
+        codePoint += hex(unsigned(console::unicodeOf(std::uint8_t(code))), 4);
         const Choice& choice = chosen[code];
         if (!choice) {
-            missing += " " + std::to_string(code) + " (" + codePoint + ")";
+            missing << " " << code << " (" << codePoint << ")";
             continue;
         }
         out << "    {{";
         for (std::size_t row = 0; row < 8; ++row) out << (row ? ", " : "") << "0x" << hex(choice->glyph[row], 2);
         out << "}},  // " << code << " " << codePoint << " " << baseName(choice->source) << "\n";
     }
-    if (!missing.empty()) throw std::runtime_error("no glyph for code" + missing);
+    if (!missing.str().empty()) throw std::runtime_error("no glyph for code" + missing.str());
     out << "}};\n\n}  // namespace\n\n"
         << "const Glyph& glyph(std::uint8_t code) { return glyphs[code]; }\n\n}  // namespace console\n";
     return out.str();

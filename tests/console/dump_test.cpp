@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdio>
@@ -8,8 +9,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "cp437.h"
 #include "glyphs.h"
@@ -37,10 +36,9 @@ TEST(CodePage, CodesShowAsTheirCharacters) {
         const char* utf8;
     };
     const std::vector<Character> characters{
-        {0, U' ', " "},       {1, U'☺', "☺"},    {2, U'☻', "☻"},   {10, U'◙', "◙"},
-        {31, U'▼', "▼"},      {32, U' ', " "},   {65, U'A', "A"},  {126, U'~', "~"},
-        {127, U'⌂', "⌂"},     {128, U'Ç', "Ç"},  {205, U'═', "═"}, {224, U'α', "α"},
-        {236, U'∞', "∞"},     {254, U'■', "■"},  {255, U'\u00A0', "\xC2\xA0"},
+        {0, U' ', " "},   {1, U'☺', "☺"},   {2, U'☻', "☻"},   {10, U'◙', "◙"},  {31, U'▼', "▼"},
+        {32, U' ', " "},  {65, U'A', "A"},  {126, U'~', "~"}, {127, U'⌂', "⌂"}, {128, U'Ç', "Ç"},
+        {205, U'═', "═"}, {224, U'α', "α"}, {236, U'∞', "∞"}, {254, U'■', "■"}, {255, U'\u00A0', "\xC2\xA0"},
     };
     for (const Character& c : characters) {
         EXPECT_EQ(unicodeOf(c.code), c.unicode) << "code " << int(c.code);
@@ -70,10 +68,10 @@ TEST(TextDump, EveryCodeShowsAsItsCharacter) {
         screen.print(std::string(1, char(code)));
     }
     const std::vector<std::string> rows{
-        " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼", "►◄↕‼¶§▬↨↑↓→←∟↔▲▼", " !\"#$%&'()*+,-./", "0123456789:;<=>?",
-        "@ABCDEFGHIJKLMNO", "PQRSTUVWXYZ[\\]^_", "`abcdefghijklmno", "pqrstuvwxyz{|}~⌂",
-        "ÇüéâäàåçêëèïîìÄÅ", "ÉæÆôöòûùÿÖÜ¢£¥₧ƒ", "áíóúñÑªº¿⌐¬½¼¡«»", "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐",
-        "└┴┬├─┼╞╟╚╔╩╦╠═╬╧", "╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀", "αßΓπΣσµτΦΘΩδ∞φε∩", "≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0",
+        " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼", "►◄↕‼¶§▬↨↑↓→←∟↔▲▼",  " !\"#$%&'()*+,-./", "0123456789:;<=>?",
+        "@ABCDEFGHIJKLMNO", "PQRSTUVWXYZ[\\]^_", "`abcdefghijklmno",  "pqrstuvwxyz{|}~⌂",
+        "ÇüéâäàåçêëèïîìÄÅ", "ÉæÆôöòûùÿÖÜ¢£¥₧ƒ",  "áíóúñÑªº¿⌐¬½¼¡«»",  "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐",
+        "└┴┬├─┼╞╟╚╔╩╦╠═╬╧", "╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀",  "αßΓπΣσµτΦΘΩδ∞φε∩",  "≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0",
     };
     const std::vector<std::string> lines = linesOf(textDump(screen));
     ASSERT_EQ(lines.size(), 25U);
@@ -116,7 +114,9 @@ TEST(TextDump, GraphicsScreenShowsPrintedCharactersOnly) {
 
 using Pixels = std::array<Rgb, std::size_t(pixelWidth) * pixelHeight>;
 
-Rgb pixelAt(const Pixels& pixels, int x, int y) { return pixels[std::size_t(y) * pixelWidth + std::size_t(x)]; }
+Rgb pixelAt(const Pixels& pixels, int x, int y) {
+    return pixels[std::size_t(y) * pixelWidth + std::size_t(x)];
+}
 
 std::string hexOf(const Rgb& rgb) {
     char text[8];
@@ -159,7 +159,8 @@ TEST(RenderPixels, SixteenColours) {
     const auto pixels = std::make_unique<Pixels>(renderPixels(screen));
     for (int colour = 0; colour < 16; ++colour) {
         EXPECT_EQ(hexOf(pixelAt(*pixels, colour * 8 + 3, 9 * 8 + 3)), colours[std::size_t(colour)]) << colour;
-        EXPECT_EQ(hexOf(pixelAt(*pixels, colour * 8 + 3, 10 * 8 + 3)), colours[std::size_t(colour)]) << colour;
+        EXPECT_EQ(hexOf(pixelAt(*pixels, colour * 8 + 3, 10 * 8 + 3)), colours[std::size_t(colour)])
+            << colour;
     }
 }
 
@@ -205,8 +206,8 @@ std::vector<std::uint8_t> fileBytes(const std::string& path) {
 }
 
 std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
-           bytes[at + 3];
+    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
+           std::uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
 }
 
 TEST(WritePng, FileReadsBackAsTheRenderedScreen) {
@@ -242,7 +243,8 @@ TEST(WritePng, FileReadsBackAsTheRenderedScreen) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < pixels->size(); ++i) {
         const Rgb& p = (*pixels)[i];
-        if (decoded[3 * i] != p.red || decoded[3 * i + 1] != p.green || decoded[3 * i + 2] != p.blue) ++differing;
+        if (decoded[3 * i] != p.red || decoded[3 * i + 1] != p.green || decoded[3 * i + 2] != p.blue)
+            ++differing;
     }
     EXPECT_EQ(differing, 0U);
     EXPECT_EQ(decoded[(199 * 640 + 639) * 3], 0xAA) << "brown in the last cell";

@@ -1,10 +1,10 @@
-#include "glyphs.h"
+#include <gtest/gtest.h>
 
 #include <bitset>
 #include <set>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "glyphs.h"
 
 namespace console {
 namespace {
@@ -58,7 +58,8 @@ TEST(Glyphs, LettersSitOnTheLineAndDescendersGoBelowIt) {
         EXPECT_EQ(rows[0] | rows[1], 0) << small << " is only x-high";
         EXPECT_EQ(rows[7], 0) << small << " stays on the line";
     }
-    for (char descending : {'g', 'p', 'q', 'y'}) EXPECT_NE(glyph(std::uint8_t(descending))[7], 0) << descending;
+    for (char descending : {'g', 'p', 'q', 'y'})
+        EXPECT_NE(glyph(std::uint8_t(descending))[7], 0) << descending;
 }
 
 // A box piece and the arms it has: its strokes must meet the cell edges exactly where
@@ -83,26 +84,26 @@ void expectJoins(const BoxPiece& piece, std::uint8_t vertical, std::uint8_t hori
 
 TEST(Glyphs, SingleLineBoxPiecesJoin) {
     const std::vector<BoxPiece> pieces{
-        {179, true, true, false, false},  {196, false, false, true, true}, {218, false, true, false, true},
-        {191, false, true, true, false},  {192, true, false, false, true}, {217, true, false, true, false},
-        {195, true, true, false, true},   {180, true, true, true, false},  {194, false, true, true, true},
-        {193, true, false, true, true},   {197, true, true, true, true},
+        {179, true, true, false, false}, {196, false, false, true, true}, {218, false, true, false, true},
+        {191, false, true, true, false}, {192, true, false, false, true}, {217, true, false, true, false},
+        {195, true, true, false, true},  {180, true, true, true, false},  {194, false, true, true, true},
+        {193, true, false, true, true},  {197, true, true, true, true},
     };
     for (const BoxPiece& piece : pieces) expectJoins(piece, 179, 196);
 }
 
 TEST(Glyphs, DoubleLineBoxPiecesJoin) {
     const std::vector<BoxPiece> pieces{
-        {186, true, true, false, false},  {205, false, false, true, true}, {201, false, true, false, true},
-        {187, false, true, true, false},  {200, true, false, false, true}, {188, true, false, true, false},
-        {204, true, true, false, true},   {185, true, true, true, false},  {203, false, true, true, true},
-        {202, true, false, true, true},   {206, true, true, true, true},
+        {186, true, true, false, false}, {205, false, false, true, true}, {201, false, true, false, true},
+        {187, false, true, true, false}, {200, true, false, false, true}, {188, true, false, true, false},
+        {204, true, true, false, true},  {185, true, true, true, false},  {203, false, true, true, true},
+        {202, true, false, true, true},  {206, true, true, true, true},
     };
     for (const BoxPiece& piece : pieces) expectJoins(piece, 186, 205);
 }
 
 TEST(Glyphs, PlainLinesAreStraightAndDoubleLinesHaveTwoStrokes) {
-    const Glyph& single = glyph(179);  // │
+    const Glyph& single = glyph(179);   // │
     const Glyph& doubled = glyph(186);  // ║
     for (std::size_t row = 0; row < 8; ++row) {
         EXPECT_EQ(single[row], single[0]);

@@ -9,6 +9,8 @@ shell::UnitProfile bisectionProfile() {
 }  // namespace
 
 BisectionUnit::BisectionUnit(console::Console& console, shell::PackageState packageState)
-    : Workbench(console, std::move(packageState), bisectionProfile()) {}
+    : Workbench(console, std::move(packageState), bisectionProfile()) {
+    homework = poly::bisectionHomework();
+}
 
 }  // namespace bisection

@@ -9,6 +9,8 @@ shell::UnitProfile newtonProfile() {
 }  // namespace
 
 NewtonUnit::NewtonUnit(console::Console& console, shell::PackageState packageState)
-    : DerivativeWorkbench(console, std::move(packageState), newtonProfile()) {}
+    : DerivativeWorkbench(console, std::move(packageState), newtonProfile()) {
+    homework = poly::newtonHomework();
+}
 
 }  // namespace newton

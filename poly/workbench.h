@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console.h"
+#include "homework.h"
 #include "shell.h"
 #include "single.h"
 
@@ -45,10 +46,34 @@ public:
     void prepareLessonScreen();
     void plotGraph();
     void sampleInterval();
+    // The steps of plotGraph after the sampling, in the order it takes them.
+    void chooseVerticalScale();
+    void drawAxes();
+    void placeHorizontalLabels();
+    void drawHorizontalTicksAndLabels();
+    void placeVerticalScale();
+    void drawVerticalTicksAndLabels();
+    void drawCurve();
+
+    // Homework opening: doHomework starts at StartHomework, runHomework goes on from
+    // homeworkPoint until the homework ends.
+    void doHomework() override;
+    void runHomework();
+    HomeworkPoint startHomework();
+    HomeworkPoint enterPolynomial();
+    HomeworkPoint offerGraph();
+    HomeworkPoint showGraphOffer();
+    HomeworkPoint askInterval();
+    HomeworkPoint keepOrChangeInterval();
+    // The unit's iteration, entered at BeginIteration; it returns where the homework goes
+    // on. Until a unit brings its own, the homework ends here.
+    virtual HomeworkPoint beginIteration();
+    HomeworkPoint endOfHomework();
 
     Polynomial polynomial;
 
     // Working values of the polynomial entry dialogue.
+    int16_t currentPower = 0;  // the power whose coefficient is being asked
     int16_t nextColumn = 7;
     int16_t termEnd = 0;
     std::string powerText;
@@ -77,6 +102,9 @@ public:
     console::Image xAxisTick;
     console::Image yAxisTick;
     console::Image lessOrEqualImage;
+
+    HomeworkProfile homework;
+    HomeworkPoint homeworkPoint = HomeworkPoint::StartHomework;
 };
 
 }  // namespace poly

@@ -1,0 +1,130 @@
+// The ticks and number labels of the graph's two axes.
+#include <algorithm>
+#include <string>
+
+#include "number_text.h"
+#include "workbench.h"
+
+namespace poly {
+
+using console::integerPartToInt16;
+using console::numberText;
+
+namespace {
+
+constexpr int16_t lastPlotTextRow = 20;
+
+// The first width characters of text, padded with blanks.
+std::string inField(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+// Prints a label in the plot area. A label that would start off the screen is left out,
+// and one on the last plot row is cut at column 80, so that it never wraps onto the
+// polynomial's rows below.
+void printLabel(console::Console& console, int16_t row, int16_t column, std::string text) {
+    if (row < 1 || row > lastPlotTextRow || column < 1 || column > console::textColumns) return;
+    if (row == lastPlotTextRow) text.resize(std::min<std::size_t>(text.size(), std::size_t(81 - column)));
+    console.printAt(row, column, text);
+}
+
+int16_t textColumnOf(int16_t pixelColumn) { return integerPartToInt16(Single(float(pixelColumn)) / 8.0F); }
+
+}  // namespace
+
+void Workbench::placeHorizontalLabels() {
+    if (axisRow < 20) {
+        tickRow = axisRow;
+        labelRow = int16_t(integerPartToInt16(Single(float(axisRow)) / 8.0F + 0.4F) + 2);
+    } else {
+        tickRow = int16_t(axisRow - 2);
+        labelRow = integerPartToInt16(Single(float(axisRow - 1)) / 8.0F);
+    }
+}
+
+void Workbench::drawHorizontalTicksAndLabels() {
+    if (lowerBound * upperBound >= 0) {
+        for (int16_t k = 0; k <= 9; ++k) console.putXor(int16_t(64 * k), tickRow, xAxisTick);
+        console.putXor(639, tickRow, xAxisTick);
+        printLabel(console, labelRow, 1, inField(lowerText, 6));
+        for (int16_t k = 1; k <= 9; ++k) {
+            const Single value = Single(float(k)) * intervalWidth / 10.0F + lowerBound;
+            printLabel(console, labelRow, int16_t(8 * k - 1), inField(numberText(value), 8));
+        }
+        if (upperText.size() < 6) printLabel(console, labelRow, int16_t(81 - upperText.size()), upperText);
+        return;
+    }
+    for (int16_t k = 1; k <= 9; ++k) {
+        const int16_t p = int16_t(axisColumn + 64 * k);
+        if (p > 639) break;
+        console.putXor(p, tickRow, xAxisTick);
+        const std::string label = numberText(Single(float(k)) * intervalWidth / 10.0F);
+        const int16_t column = int16_t(textColumnOf(p) - 2);
+        if (column + int(label.size()) <= 80) printLabel(console, labelRow, column, label);
+    }
+    for (int16_t k = 1; k <= 9; ++k) {
+        const int16_t p = int16_t(axisColumn - 64 * k);
+        if (p < 0) break;
+        console.putXor(p, tickRow, xAxisTick);
+        const std::string label = numberText(Single(float(-k)) * intervalWidth / 10.0F);
+        int16_t column = textColumnOf(p);
+        if (column == 0) column = 1;
+        printLabel(console, labelRow, column, label);
+    }
+}
+
+void Workbench::placeVerticalScale() {
+    if (axisColumn > 560) {
+        tickColumn = int16_t(axisColumn - 2);
+        labelColumn = int16_t(textColumnOf(tickColumn) - 7);
+    } else {
+        tickColumn = axisColumn;
+        labelColumn = int16_t(textColumnOf(axisColumn) + 2);
+    }
+}
+
+void Workbench::drawVerticalTicksAndLabels() {
+    const Single sampleMin = sampleTable.sampleMin;
+    const Single sampleMax = sampleTable.sampleMax;
+    auto printValue = [&](int16_t row, Single value) {
+        printLabel(console, row, labelColumn, numberText(value));
+    };
+    if (!(sampleMin < 0 && sampleMax > 0)) {
+        for (int16_t k = 0; k <= 9; ++k) console.putXor(tickColumn, int16_t(16 * k), yAxisTick);
+        console.putXor(tickColumn, 159, yAxisTick);
+        if (axisRow == 0) {
+            for (int16_t k = 1; k <= 5; ++k) printValue(int16_t(4 * k), Single(float(-k)) * valueSpan / 5.0F);
+        } else {
+            for (int16_t k = 1; k <= 4; ++k)
+                printValue(int16_t(20 - 4 * k), Single(float(k)) * valueSpan / 5.0F);
+            printValue(1, sampleMax);
+        }
+        return;
+    }
+    for (int16_t k = 1; k <= 9; ++k) {
+        const int16_t y = int16_t(axisRow - 16 * k);
+        if (y < 0) break;
+        console.putXor(tickColumn, y, yAxisTick);
+    }
+    for (int16_t k = 1; k <= 4; ++k) {
+        // Rounded down: when axisRow - 32k is -15 to -9 the row is -1 and the label is dropped.
+        int16_t row = int16_t(integerPartToInt16(Single(float(axisRow - 32 * k)) / 8.0F) + 1);
+        if (row < 0) break;
+        if (row == 0) row = 1;
+        printValue(row, Single(float(k)) * valueSpan / 5.0F);
+    }
+    for (int16_t k = 1; k <= 9; ++k) {
+        const int16_t y = int16_t(axisRow + 16 * k);
+        if (y > 159) break;
+        console.putXor(tickColumn, y, yAxisTick);
+    }
+    for (int16_t k = 1; k <= 4; ++k) {
+        int16_t row = int16_t(integerPartToInt16(Single(float(axisRow + 32 * k)) / 8.0F) + 1);
+        if (row > 20) break;
+        if (row == 19) row = 20;
+        printValue(row, Single(float(-k)) * valueSpan / 5.0F);
+    }
+}
+
+}  // namespace poly

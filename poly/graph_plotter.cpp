@@ -1,0 +1,71 @@
+// The graph of P over [lowerBound, upperBound] on pixel rows 0 to 159: one point per
+// column, scaled so that the value 0 is always in the picture.
+#include "workbench.h"
+
+namespace poly {
+
+using console::absoluteValue;
+using console::integerPartToInt16;
+
+void Workbench::plotGraph() {
+    for (int16_t row = 1; row <= 20; ++row) console.printAt(row, 1, blank80);
+    noVerticalAxis = FALSE;
+    intervalWidth = upperBound - lowerBound;
+    if (lowerBound * upperBound > 0) {
+        noVerticalAxis = TRUE;
+        axisColumn = 320;
+    } else {
+        axisColumn = integerPartToInt16(absoluteValue(lowerBound) * 639.0F / intervalWidth);
+    }
+    sampleInterval();
+    if (overflowFlag == "Y") return;
+    // From here on an overflow or a division by zero ends the drawing where it stands.
+    const bool completed = console::runGuarded([&] {
+        chooseVerticalScale();
+        drawAxes();
+        placeHorizontalLabels();
+        drawHorizontalTicksAndLabels();
+        placeVerticalScale();
+        drawVerticalTicksAndLabels();
+        drawCurve();
+    });
+    if (!completed) overflowFlag = "Y";
+}
+
+void Workbench::chooseVerticalScale() {
+    const Single sampleMin = sampleTable.sampleMin;
+    const Single sampleMax = sampleTable.sampleMax;
+    if (sampleMin <= 0 && sampleMax >= 0) {
+        valueSpan = absoluteValue(sampleMin) + sampleMax;
+        axisRow = integerPartToInt16(sampleMax * 159.0F / valueSpan);
+    } else if (sampleMin > 0) {
+        valueSpan = sampleMax;
+        axisRow = 159;
+    } else {
+        valueSpan = absoluteValue(sampleMin);
+        axisRow = 0;
+    }
+}
+
+void Workbench::drawAxes() {
+    for (int16_t x = 0; x < plotColumns; ++x) console.setPixel(x, axisRow);
+    if (noVerticalAxis == FALSE)
+        for (int16_t y = 0; y <= 159; ++y) console.setPixel(axisColumn, y);
+}
+
+void Workbench::drawCurve() {
+    const Single sampleMin = sampleTable.sampleMin;
+    const Single sampleMax = sampleTable.sampleMax;
+    for (int16_t i = 0; i < plotColumns; ++i) {
+        const Single sample = sampleTable.sample[std::size_t(i)];
+        int16_t& row = sampleTable.plotRow[std::size_t(i)];
+        if (sampleMin < 0 && sampleMax < 0) {
+            row = integerPartToInt16(-sample * 159.0F / valueSpan);
+        } else {
+            row = integerPartToInt16((sampleMax - sample) * 159.0F / valueSpan);
+        }
+        console.setPixel(i, row);
+    }
+}
+
+}  // namespace poly

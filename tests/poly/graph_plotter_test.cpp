@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "workbench_fixture.h"
+
+namespace poly {
+namespace {
+
+class GraphPlotterTest : public WorkbenchFixture {
+protected:
+    void SetUp() override {
+        start("");
+        bench->prepareGraphicsScreen();
+        bench->console.clearScreen();
+    }
+
+    // The interval as the homework hands it over, with its end labels.
+    void plot(const std::vector<float>& coefficients, float lower, float upper, const std::string& lowerText,
+              const std::string& upperText) {
+        setPolynomial(coefficients);
+        bench->lowerBound = lower;
+        bench->upperBound = upper;
+        bench->lowerText = lowerText;
+        bench->upperText = upperText;
+        bench->plotGraph();
+    }
+
+    // Every screen cell and pixel of the plot area in use, to see what the plotter blanks.
+    void fillPlotArea() {
+        for (int16_t row = 1; row <= 20; ++row) bench->console.printAt(row, 1, std::string(80, '#'));
+    }
+
+    bool lit(int16_t x, int16_t y) const { return screen().pixel(x, y); }
+
+    // A horizontal tick is 3 pixels high, put by exclusive-or, so the axis pixel under it goes
+    // dark; the columns where that happened.
+    std::set<int16_t> horizontalTicks(int16_t tickRow, int16_t axisRow) const {
+        std::set<int16_t> found;
+        for (int16_t x = 0; x < 640; ++x) {
+            bool tick = !lit(x, axisRow);
+            for (int16_t y = tickRow; y < tickRow + 3; ++y)
+                if (y != axisRow) tick = tick && lit(x, y);
+            if (tick) found.insert(x);
+        }
+        return found;
+    }
+
+    static std::string blanks(std::size_t count) { return std::string(count, ' '); }
+};
+
+TEST_F(GraphPlotterTest, StraightLineThroughTheOrigin) {
+    plot({0, 1}, -20, 20, "-20", " 20");
+    EXPECT_EQ(bench->overflowFlag, "");
+    EXPECT_EQ(bench->intervalWidth.value(), 40);
+    EXPECT_EQ(bench->noVerticalAxis, shell::Shell::FALSE);
+    EXPECT_EQ(bench->axisColumn, 319);
+    EXPECT_EQ(bench->sampleTable.sampleMin.value(), -20);
+    EXPECT_EQ(bench->sampleTable.sampleMax.value(), 20);
+    EXPECT_EQ(bench->valueSpan.value(), 40);
+    EXPECT_EQ(bench->axisRow, 79);
+    EXPECT_EQ(bench->tickRow, 77);
+    EXPECT_EQ(bench->labelRow, 9);
+    EXPECT_EQ(bench->tickColumn, 319);
+    EXPECT_EQ(bench->labelColumn, 41);
+    EXPECT_EQ(bench->sampleTable.plotRow[0], 159);
+    EXPECT_EQ(bench->sampleTable.plotRow[319], 79);
+    EXPECT_EQ(bench->sampleTable.plotRow[639], 0);
+
+    // Ticks every 64 pixels both ways from the axis, none on it.
+    EXPECT_EQ(horizontalTicks(77, 79), (std::set<int16_t>{63, 127, 191, 255, 383, 447, 511, 575, 639}));
+    EXPECT_EQ(rowText(9), blanks(6) + "-16" + blanks(5) + "-12" + blanks(5) + "-8" + blanks(6) + "-4" +
+                              blanks(12) + " 4" + blanks(6) + " 8" + blanks(6) + " 12" + blanks(5) + " 16" +
+                              blanks(5) + " 20 ");
+
+    // Vertical ticks darken the axis pixel under them; where no label covers them, their
+    // other two pixels stand right of the axis.
+    std::set<int16_t> darkOnAxis;
+    for (int16_t y = 0; y < 160; ++y)
+        if (!lit(319, y)) darkOnAxis.insert(y);
+    EXPECT_EQ(darkOnAxis, (std::set<int16_t>{15, 31, 47, 63, 95, 111, 127, 143, 159}));
+    for (int16_t y : {31, 63, 95, 127, 159}) {
+        EXPECT_TRUE(lit(320, y) && lit(321, y)) << y;
+        EXPECT_FALSE(lit(322, y)) << y;
+    }
+    EXPECT_EQ(rowText(6), blanks(40) + " 8" + blanks(38));
+    EXPECT_EQ(rowText(2), blanks(40) + " 16" + blanks(37));
+    EXPECT_EQ(rowText(14), blanks(40) + "-8" + blanks(38));
+    EXPECT_EQ(rowText(18), blanks(40) + "-16" + blanks(37));
+    for (int16_t row : {1, 3, 4, 5, 7, 8, 10, 11, 12, 13, 15, 16, 17, 19, 20})
+        EXPECT_EQ(rowText(row), blanks(80)) << row;
+
+    // The curve, one point per column, drawn last.
+    for (int16_t x : {0, 100, 319, 500, 639})
+        EXPECT_TRUE(lit(x, bench->sampleTable.plotRow[std::size_t(x)])) << x;
+}
+
+TEST_F(GraphPlotterTest, ParabolaAboveTheAxisWithoutVerticalAxis) {
+    plot({1, 0, 1}, 1, 3, "1", " 3");
+    EXPECT_EQ(bench->overflowFlag, "");
+    EXPECT_EQ(bench->noVerticalAxis, shell::Shell::TRUE);
+    EXPECT_EQ(bench->axisColumn, 320);
+    EXPECT_EQ(bench->sampleTable.sampleMin.value(), 2);
+    EXPECT_EQ(bench->sampleTable.sampleMax.value(), 10);
+    EXPECT_EQ(bench->valueSpan.value(), 10);
+    EXPECT_EQ(bench->axisRow, 159);
+    EXPECT_EQ(bench->tickRow, 157);
+    EXPECT_EQ(bench->labelRow, 19);
+    EXPECT_EQ(bench->tickColumn, 320);
+    EXPECT_EQ(bench->labelColumn, 42);
+    EXPECT_EQ(bench->sampleTable.plotRow[0], 127);
+    EXPECT_EQ(bench->sampleTable.plotRow[639], 0);
+
+    // At column 320 the lowest vertical tick lights the axis pixel again; the rest are
+    // plain ticks standing on the axis.
+    EXPECT_EQ(horizontalTicks(157, 159), (std::set<int16_t>{0, 64, 128, 192, 256, 384, 448, 512, 576, 639}));
+    EXPECT_TRUE(lit(320, 157) && lit(320, 158) && lit(320, 159));
+    EXPECT_EQ(rowText(19),
+              "1     "
+              " 1.2    "
+              " 1.4    "
+              " 1.6    "
+              " 1.8    "
+              " 2      "
+              " 2.2    "
+              " 2.4    "
+              " 2.6    "
+              " 2.8    "
+              " 3");
+
+    // No axis line: only the ticks, three pixels wide from column 320 (and the curve).
+    const auto& plotRow = bench->sampleTable.plotRow;
+    for (int16_t y = 0; y < 159; ++y) {
+        if (std::count(plotRow.begin() + 319, plotRow.begin() + 324, y) > 0) continue;
+        const bool tick = y % 16 == 0 && y <= 144;
+        EXPECT_EQ(lit(320, y) && lit(321, y) && lit(322, y), tick) << y;
+        EXPECT_FALSE(lit(319, y) || lit(323, y)) << y;
+    }
+    EXPECT_FALSE(lit(321, 159) || lit(322, 159)) << "the lowest tick on the axis darkens it";
+    EXPECT_TRUE(lit(319, 159) && lit(323, 159));
+    EXPECT_EQ(rowText(16), blanks(41) + " 2" + blanks(37));
+    EXPECT_EQ(rowText(12), blanks(41) + " 4" + blanks(37));
+    EXPECT_EQ(rowText(8), blanks(41) + " 6" + blanks(37));
+    EXPECT_EQ(rowText(4), blanks(41) + " 8" + blanks(37));
+    EXPECT_EQ(rowText(1), blanks(41) + " 10" + blanks(36));
+    EXPECT_TRUE(lit(0, 127));
+    EXPECT_TRUE(lit(639, 0));
+}
+
+TEST_F(GraphPlotterTest, SamplesTakeProductQuotientSumInThatOrder) {
+    const float lower = -0.3f, upper = 0.7f;
+    plot({0, 1}, lower, upper, "-.3", " .7");
+    const float width = upper - lower;
+    int orderMatters = 0;
+    for (int i = 0; i < 640; ++i) {
+        const float expected = float(i) * width / 639.0f + lower;
+        orderMatters += expected != float(i) * (width / 639.0f) + lower;
+        ASSERT_EQ(bench->sampleTable.sample[std::size_t(i)].value(), expected) << i;
+    }
+    EXPECT_GT(orderMatters, 0) << "this interval tells the two orders apart";
+    EXPECT_EQ(bench->sampleTable.sample[0].value(), lower);
+    EXPECT_EQ(bench->sampleTable.sample[639].value(), lower + width);
+}
+
+TEST_F(GraphPlotterTest, RightEndLabelOnlyWhenShorterThanSixCharacters) {
+    struct Case {
+        float upper;
+        const char* upperText;
+        std::string rowEnd;  // columns 71 to 80 of the label row
+    };
+    const Case cases[] = {
+        {1234, " 1234", " 1110 1234"},    // the ninth label " 1110.7" is partly covered
+        {12345, " 12345", " 11110.6  "},  // six characters: nothing at the right end
+        {99, " 99", " 89.2   99"},
+    };
+    for (const auto& c : cases) {
+        plot({0, 1}, 1, c.upper, "1", c.upperText);
+        ASSERT_EQ(bench->labelRow, 19) << c.upper;
+        EXPECT_EQ(rowText(19).substr(70), c.rowEnd) << c.upper;
+    }
+}
+
+TEST_F(GraphPlotterTest, IntervalEndingAtZeroPutsTheAxisAtItsEnd) {
+    struct Case {
+        float lower, upper;
+        const char *lowerText, *upperText;
+        int16_t axisColumn, tickColumn, labelColumn;
+        std::string labelRow;
+    };
+    const Case cases[] = {
+        {-20, 0, "-20", " 0", 639, 637, 72,
+         "-20   -18     -16     -14     -12     -10     -8      -6      -4      -2       0"},
+        {0, 20, "0", " 20", 0, 0, 2,
+         "0      2       4       6       8       10      12      14      16      18     20"},
+    };
+    for (const auto& c : cases) {
+        plot({0, 1}, c.lower, c.upper, c.lowerText, c.upperText);
+        EXPECT_EQ(bench->overflowFlag, "") << c.lower;
+        EXPECT_EQ(bench->noVerticalAxis, shell::Shell::FALSE) << c.lower;
+        EXPECT_EQ(bench->axisColumn, c.axisColumn) << c.lower;
+        EXPECT_EQ(bench->tickColumn, c.tickColumn) << c.lower;
+        EXPECT_EQ(bench->labelColumn, c.labelColumn) << c.lower;
+        // The non-straddling ticks, every 64 pixels from the left and at the right end; the
+        // one on the vertical axis is mixed up with the vertical scale's ticks there.
+        std::set<int16_t> ticks{0, 64, 128, 192, 256, 320, 384, 448, 512, 576, 639};
+        ticks.erase(c.axisColumn);
+        EXPECT_EQ(horizontalTicks(bench->tickRow, bench->axisRow), ticks) << c.lower;
+        EXPECT_EQ(rowText(bench->labelRow), c.labelRow) << c.lower;
+        for (int16_t y : {50, 100, 130}) EXPECT_TRUE(lit(c.axisColumn, y)) << c.lower << " " << y;
+    }
+}
+
+TEST_F(GraphPlotterTest, AllSamplesNegativeHangFromTheTopAxis) {
+    plot({-1, 0, -1}, 1, 3, "1", " 3");
+    EXPECT_EQ(bench->overflowFlag, "");
+    EXPECT_EQ(bench->valueSpan.value(), 10);
+    EXPECT_EQ(bench->axisRow, 0);
+    EXPECT_EQ(bench->tickRow, 0);
+    EXPECT_EQ(bench->labelRow, 2);
+    // At column 320 the top vertical tick lights the axis pixel again.
+    EXPECT_EQ(horizontalTicks(0, 0), (std::set<int16_t>{0, 64, 128, 192, 256, 384, 448, 512, 576, 639}));
+    EXPECT_TRUE(lit(320, 0) && lit(320, 1) && lit(320, 2));
+    EXPECT_EQ(rowText(2).substr(0, 14), "1      1.2    ");
+    const std::pair<int16_t, const char*> labels[] = {
+        {4, "-2"}, {8, "-4"}, {12, "-6"}, {16, "-8"}, {20, "-10"}};
+    for (const auto& [row, text] : labels)
+        EXPECT_EQ(rowText(row), blanks(41) + text + blanks(39 - std::string(text).size())) << row;
+    EXPECT_EQ(bench->sampleTable.plotRow[0], 31);
+    EXPECT_EQ(bench->sampleTable.plotRow[639], 159);
+}
+
+TEST_F(GraphPlotterTest, LabelAboveTheAxisNearTheTopIsDroppedWhenItsRowRoundsBelowZero) {
+    // axisRow - 32 = -9 rounds down to row -1 and the label is dropped; -8 gives row 0,
+    // which is raised to row 1.
+    struct Case {
+        float lower, upper;
+        int16_t axisRow;
+        std::string firstRow;
+    };
+    const Case cases[] = {
+        {-136, 23, 23, blanks(80)},
+        {-135, 24, 24, blanks(68) + " 31.8" + blanks(7)},
+    };
+    for (const auto& c : cases) {
+        plot({0, 1}, c.lower, c.upper, "-", " ");
+        ASSERT_EQ(bench->axisRow, c.axisRow) << c.lower;
+        EXPECT_EQ(rowText(1), c.firstRow) << c.lower;
+    }
+}
+
+TEST_F(GraphPlotterTest, LabelOnTheLastPlotRowNeverWrapsOntoThePolynomial) {
+    const std::string polynomialRow = "P(X)= X + 1" + blanks(69);
+    bench->console.printAt(21, 1, polynomialRow);
+    plot({-12345678.0f, 0}, -560, 79, "-560", " 79");
+    ASSERT_EQ(bench->labelColumn, 72);
+    ASSERT_EQ(bench->axisRow, 0);
+    EXPECT_EQ(rowText(20).substr(71), "-1.234568");
+    EXPECT_EQ(rowText(21), polynomialRow);
+}
+
+TEST_F(GraphPlotterTest, AllSamplesZeroIsADivisionByZeroLeavingOnlyTheBlankedArea) {
+    // 0.0001 x^99 is below the smallest single all over [0.1, 0.2].
+    std::vector<float> tiny(100, 0.0f);
+    tiny[99] = 0.0001f;
+    fillPlotArea();
+    plot(tiny, 0.1f, 0.2f, ".1", " .2");
+    EXPECT_EQ(bench->sampleTable.sampleMax.value(), 0);
+    EXPECT_EQ(bench->overflowFlag, "Y");
+    EXPECT_FALSE(console::trapArmed());
+    for (int16_t row = 1; row <= 20; ++row) EXPECT_EQ(rowText(row), blanks(80)) << row;
+    for (int16_t y = 0; y < 160; ++y)
+        for (int16_t x = 0; x < 640; ++x) ASSERT_FALSE(lit(x, y)) << x << "," << y;
+}
+
+TEST_F(GraphPlotterTest, OverflowWhileSamplingDrawsNothing) {
+    std::vector<float> steep(100, 0.0f);
+    steep[99] = 9;
+    fillPlotArea();
+    plot(steep, 1, 10, "1", " 10");
+    EXPECT_EQ(bench->overflowFlag, "Y");
+    EXPECT_FALSE(console::trapArmed());
+    for (int16_t row = 1; row <= 20; ++row) EXPECT_EQ(rowText(row), blanks(80)) << row;
+    for (int16_t y = 0; y < 160; ++y)
+        for (int16_t x = 0; x < 640; ++x) ASSERT_FALSE(lit(x, y)) << x << "," << y;
+}
+
+TEST_F(GraphPlotterTest, OverflowWhileDrawingKeepsWhatWasDrawn) {
+    // Samples up to 1.5E+38: the first vertical label is 3E+37, the second would need
+    // 2 x 1.5E+38, which is beyond the range.
+    plot({0, 1e38f}, 1, 1.5f, "1", " 1.5");
+    EXPECT_EQ(bench->overflowFlag, "Y");
+    EXPECT_FALSE(console::trapArmed());
+    EXPECT_EQ(bench->axisRow, 159);
+    EXPECT_TRUE(lit(10, 159)) << "the axis was drawn";
+    EXPECT_EQ(rowText(16), blanks(41) + " 3E+37" + blanks(33));
+    EXPECT_EQ(rowText(12), blanks(80));
+    EXPECT_EQ(rowText(1), blanks(80));
+    EXPECT_FALSE(lit(0, 159)) << "the tick at the left end darkened the axis";
+    EXPECT_FALSE(lit(639, 0)) << "no curve";
+}
+
+}  // namespace
+}  // namespace poly

@@ -7,6 +7,8 @@ namespace bisection {
 class BisectionUnit : public poly::Workbench {
 public:
     BisectionUnit(console::Console& console, shell::PackageState packageState);
+
+    void showLesson() override;
 };
 
 }  // namespace bisection

@@ -1,0 +1,10 @@
+// The bisection lesson as data: its title and its seven pieces.
+#pragma once
+
+#include "lesson_drawing.h"
+
+namespace bisection {
+
+const poly::Lesson& bisectionLesson();
+
+}  // namespace bisection

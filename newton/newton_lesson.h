@@ -1,0 +1,10 @@
+// The Newton lesson as data: its title and its nine pieces.
+#pragma once
+
+#include "lesson_drawing.h"
+
+namespace newton {
+
+const poly::Lesson& newtonLesson();
+
+}  // namespace newton

@@ -1,0 +1,23 @@
+// Where the 80 x 25 screen sits in a terminal of any size, and what a too small one shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace console {
+
+struct TerminalPlacement {
+    bool fits = false;
+    // The terminal's line and column (from 0) of the screen's row 1, column 1.
+    int16_t top = 0;
+    int16_t left = 0;
+};
+
+// Centred; the odd line or column of a margin goes below or to the right.
+TerminalPlacement placementIn(int16_t lines, int16_t columns);
+
+// The lines shown instead of the screen in a terminal smaller than it, with both sizes.
+std::vector<std::string> tooSmallMessage(int16_t lines, int16_t columns);
+
+}  // namespace console

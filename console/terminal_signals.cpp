@@ -1,0 +1,122 @@
+#include "terminal_signals.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <exception>
+
+namespace console {
+
+namespace {
+
+volatile sig_atomic_t stopSignalled = 0;
+volatile sig_atomic_t suspendSignalled = 0;
+
+constexpr std::array stopSignals{SIGINT, SIGQUIT, SIGHUP, SIGTERM};
+constexpr std::array crashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::size_t signalSlots = 65;
+
+struct sigaction previousActions[signalSlots];
+bool caught = false;
+std::terminate_handler previousTerminate = nullptr;
+
+// Filled before it is armed and only read afterwards, so a handler may use it.
+char restoreBytes[4096];
+std::size_t restoreLength = 0;
+termios restoreModes;
+volatile sig_atomic_t restoreArmed = 0;
+
+void noteStop(int) { stopSignalled = 1; }
+void noteSuspend(int) { suspendSignalled = 1; }
+
+void restoreAndPassOn(int signalNumber) {
+    emergencyRestore();
+    // The earlier handler, or the default action, gets the signal once this one returns.
+    sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+    raise(signalNumber);
+}
+
+[[noreturn]] void restoreAndTerminate() {
+    emergencyRestore();
+    if (previousTerminate != nullptr) previousTerminate();
+    std::abort();
+}
+
+void install(int signalNumber, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a wait for a key must wake up to see what arrived.
+    action.sa_flags = 0;
+    sigaction(signalNumber, &action, &previousActions[signalNumber]);
+}
+
+}  // namespace
+
+void catchTerminalSignals() {
+    if (caught) return;
+    caught = true;
+    stopSignalled = 0;
+    suspendSignalled = 0;
+    for (const int signalNumber : stopSignals) install(signalNumber, noteStop);
+    install(SIGTSTP, noteSuspend);
+    for (const int signalNumber : crashSignals) install(signalNumber, restoreAndPassOn);
+    previousTerminate = std::set_terminate(restoreAndTerminate);
+}
+
+void releaseTerminalSignals() {
+    if (!caught) return;
+    caught = false;
+    for (const int signalNumber : stopSignals) sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+    sigaction(SIGTSTP, &previousActions[SIGTSTP], nullptr);
+    for (const int signalNumber : crashSignals) sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+    std::set_terminate(previousTerminate);
+}
+
+bool stopRequested() { return stopSignalled != 0; }
+
+bool takeSuspendRequest() {
+    if (suspendSignalled == 0) return false;
+    suspendSignalled = 0;
+    return true;
+}
+
+void suspendUntilContinued() {
+    struct sigaction own {};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(SIGTSTP, &standard, &own);
+    sigset_t suspend;
+    sigemptyset(&suspend);
+    sigaddset(&suspend, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &own, nullptr);
+}
+
+void armEmergencyRestore(const std::string& bytes, const termios& modes) {
+    restoreArmed = 0;
+    restoreLength = bytes.size() < sizeof restoreBytes ? bytes.size() : sizeof restoreBytes;
+    std::memcpy(restoreBytes, bytes.data(), restoreLength);
+    restoreModes = modes;
+    restoreArmed = 1;
+}
+
+void disarmEmergencyRestore() { restoreArmed = 0; }
+
+void emergencyRestore() {
+    if (restoreArmed == 0) return;
+    restoreArmed = 0;
+    std::size_t written = 0;
+    while (written < restoreLength) {
+        const ssize_t n = write(STDOUT_FILENO, restoreBytes + written, restoreLength - written);
+        if (n <= 0) break;
+        written += std::size_t(n);
+    }
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &restoreModes);
+}
+
+}  // namespace console

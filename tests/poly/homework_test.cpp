@@ -350,15 +350,17 @@ TEST(HomeworkProgramRun, FromTheMenuThroughAGraphAndBack) {
     struct Case {
         const char* program;
         const UnitTexts* unit;
+        const char* rootAndBack;  // the iteration's shortest way from "Y" to the menu for P(X)=X
     };
-    for (const Case c : {Case{"newton-unit", &newtonTexts}, Case{"bisection-unit", &bisectionTexts}}) {
+    for (const Case c : {Case{"newton-unit", &newtonTexts, "0<Enter><Space>EM"},
+                         Case{"bisection-unit", &bisectionTexts, "-1<Enter>1<Enter><Space>EM"}}) {
         const std::string toGraph = "2" + linearPolynomial + graphFromMinus20To20;
         programs::ProgramRun run = programs::runProgram(c.program, toGraph);
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.row(22), padded("P(X)= X")) << c.program;
         EXPECT_EQ(run.row(25), padded(c.unit->startingPointQuestion).substr(0, 77) + "☻  ") << c.program;
 
-        run = programs::runProgram(c.program, toGraph + "Y");
+        run = programs::runProgram(c.program, toGraph + "Y" + c.rootAndBack);
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_NE(run.row(23).find("SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE"),
                   std::string::npos)

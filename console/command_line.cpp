@@ -83,15 +83,18 @@ std::string usageText(const std::string& executable, const std::string& summary)
            "                     or the program ends\n"
            "  --dump-png=FILE    headless: the screen as a 640 x 200 PNG, written at the same moment\n"
            "  --trace=FILE       headless: one line per event, appended\n"
-           "  --help             this text\n"
+           "  --handover-fd=FD   the state and screen handed over on descriptor FD by the program\n"
+           "                     of the package that started this one; the programs pass it\n"
+           "  -h, --help         this text\n"
            "  --version          the version\n"
            "\n"
            "A key script types every character as one key; line ends are ignored; <Enter>, <Esc>,\n"
            "<Backspace>, <Tab>, <Space>, <F1>...<F12>, <Up>, <Down>, <Left>, <Right>, <Home>, <End>,\n"
            "<PgUp>, <PgDn>, <Ins>, <Del> name keys, and <lt> types '<'.\n"
            "\n"
-           "Exit status: 0 at a normal end, 2 for a bad command line, key script or hand-over,\n"
-           "3 when a program of the package to be started is missing.\n";
+           "Exit status: 0 at a normal end, 1 when a dump cannot be written, 2 for a bad command\n"
+           "line, key script or hand-over, 3 when a program of the package to be started is missing,\n"
+           "130 when stopped by Ctrl+C, a signal or a closed window.\n";
 }
 
 }  // namespace console

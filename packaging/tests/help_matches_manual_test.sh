@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Each program's --help and its manual page tell the same: the same options, the same
+# key-script names, the same exit statuses and the same one-line summary.
+# Arguments: the folder of the built programs, the folder of the configured pages.
+set -euo pipefail
+bin=$1
+pages=$2
+source "$(dirname "$0")/checks.sh"
+
+# The page as a reader sees it, on lines long enough that nothing is broken or hyphenated.
+render() { groff -man -Tascii -P-cbou -rLL=2000n -rHY=0 "$1"; }
+# The lines of one section, without its heading; headings stand in column 1.
+section() { awk -v name="$1" '/^[A-Z]/ { inside = ($0 == name); next } inside'; }
+subsection() { awk -v name="   $1" '/^[A-Z]/ { inside = 0 } $0 == name { inside = 1; next } inside'; }
+options() { grep -oE '(^|[^[:alnum:]-])--?[a-z][a-z-]*' | sed 's/^[^-]*//' | LC_ALL=C sort -u; }
+key_names() { grep -oE '<[A-Za-z0-9]+>' | LC_ALL=C sort -u; }
+
+for program in tarvelin newton-unit bisection-unit; do
+    page=$pages/$program.6
+    [ -f "$page" ] || fail "no manual page $page"
+    warnings=$(groff -man -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || fail "groff warns about $page: $warnings"
+
+    help=$("$bin/$program" --help)
+    # So that two empty lists cannot agree.
+    options <<<"$help" | grep -qx -- --console || fail "$program --help names no --console: $help"
+    text=$(render "$page")
+    for heading in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS" EXAMPLES "SEE ALSO"; do
+        grep -qx "$heading" <<<"$text" || fail "$program(6) has no $heading section"
+    done
+
+    expect_equal "$program: options of --help and of OPTIONS" \
+        "$(options <<<"$help")" "$(section OPTIONS <<<"$text" | options)"
+    expect_equal "$program: key names of --help and of KEY SCRIPTS" \
+        "$(key_names <<<"$help")" "$(subsection "KEY SCRIPTS" <<<"$text" | key_names)"
+    expect_equal "$program: exit statuses of --help and of EXIT STATUS" \
+        "$(sed -n '/^Exit status:/,$p' <<<"$help" | grep -oE '\b[0-9]+\b' | sort -n)" \
+        "$(section "EXIT STATUS" <<<"$text" | awk '$1 ~ /^[0-9]+$/ { print $1 }' | sort -n)"
+
+    summary=$(sed -n 2p <<<"$help" | sed 's/\.$//')
+    name_line=$(section NAME <<<"$text" | sed 's/^ *//')
+    expect_equal "$program: NAME line and --help summary" \
+        "$(tr '[:upper:]' '[:lower:]' <<<"$program - $summary")" "$(tr '[:upper:]' '[:lower:]' <<<"$name_line")"
+done
+echo "--help and the manual pages agree"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, checks that exactly the package's files land
+# there, and runs the installed package menu headless through a unit and back.
+# Arguments: the cmake program, the build folder, the version CMake holds.
+set -euo pipefail
+cmake=$1
+build=$2
+version=$3
+source "$(dirname "$0")/checks.sh"
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+expected="bin/bisection-unit
+bin/newton-unit
+bin/tarvelin
+share/applications/tarvelin.desktop
+share/icons/hicolor/scalable/apps/tarvelin.svg
+share/man/man6/bisection-unit.6.gz
+share/man/man6/newton-unit.6.gz
+share/man/man6/tarvelin.6.gz"
+expect_equal "installed files" "$expected" "$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)"
+
+for program in tarvelin newton-unit bisection-unit; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+done
+expect_equal "tarvelin --version" "TARVELIN $version" "$("$prefix/bin/tarvelin" --version)"
+expect_equal "newton-unit --version" "NEWTON-UNIT $version" "$("$prefix/bin/newton-unit" --version)"
+expect_equal "bisection-unit --version" "BISECTION-UNIT $version" "$("$prefix/bin/bisection-unit" --version)"
+
+expect_package_tour "$prefix/bin"
+expect_manual_pages_found "$prefix/share/man" "$version"
+expect_desktop_entry "$prefix/share/applications/tarvelin.desktop" \
+    "$prefix/share/icons/hicolor/scalable/apps/tarvelin.svg"
+echo "installed package complete and working"

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "derivative.h"
+#include "newton_iteration.h"
 
 namespace newton {
 
@@ -9,6 +13,36 @@ public:
     NewtonUnit(console::Console& console, shell::PackageState packageState);
 
     void showLesson() override;
+
+    // The homework's iteration: Newton steps from a typed guess, computed at once, then
+    // replayed with their tangents on a graph; it returns where the homework goes on.
+    poly::HomeworkPoint beginIteration() override;
+    NewtonPoint takeGuess();
+    NewtonPoint computeSteps();
+    NewtonPoint noConvergence();
+    NewtonPoint chooseGraphInterval();
+    NewtonPoint drawGraph();
+    NewtonPoint replayStep();
+    NewtonPoint replayFlatTangent();
+    NewtonPoint replayRoot();
+    NewtonPoint replayTangent();
+    NewtonPoint afterReplay();
+    NewtonPoint iterationOverflow();
+    // guessColumn[guessNumber] on the graph now shown; an arithmetic error sets overflowFlag.
+    void computeGuessColumn();
+    // promptText with keySet, answered in one key at row 25, column 78.
+    void askOneKeyOnBottomLine();
+
+    // Indices from 1, as the steps count; element 0 is not used.
+    std::array<console::Single, newtonSteps + 2> guess{};
+    std::array<console::Single, newtonSteps + 1> valueAt{};
+    std::array<console::Single, newtonSteps + 1> slopeAt{};
+    std::array<int16_t, newtonSteps + 2> guessColumn{};
+    int16_t stepIndex = 0;
+    int16_t shownStep = 0;
+    int16_t guessNumber = 1;  // the guess whose column computeGuessColumn finds
+    NewtonPoint newtonPoint = NewtonPoint::TakeGuess;
+    poly::HomeworkPoint pointAfterIteration = poly::HomeworkPoint::EndOfHomework;
 };
 
 }  // namespace newton

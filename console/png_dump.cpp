@@ -1,6 +1,8 @@
 #include "png_dump.h"
 
+#ifdef WITH_PNG
 #include <png.h>
+#endif
 
 #include <memory>
 #include <vector>
@@ -76,6 +78,10 @@ Pixels renderPixels(const Screen& screen) {
     return pixels;
 }
 
+#ifndef WITH_PNG
+// Built without libpng, as for a web page: there is no picture file to write.
+bool writePng(const Screen&, const std::string&) { return false; }
+#else
 bool writePng(const Screen& screen, const std::string& path) {
     // On the heap: the picture is too big for a small stack such as the browser's.
     const auto pixels = std::make_unique<Pixels>();
@@ -97,5 +103,6 @@ bool writePng(const Screen& screen, const std::string& path) {
     png_image_free(&image);
     return written != 0;
 }
+#endif
 
 }  // namespace console

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "chaining.h"
@@ -14,6 +15,11 @@
 #include "front_end_choice.h"
 #include "headless_front_end.h"
 #include "key_script.h"
+
+#ifdef __EMSCRIPTEN__
+#include "browser_front_end.h"
+#include "browser_handover.h"
+#endif
 
 namespace console {
 
@@ -23,6 +29,25 @@ struct StartError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+#ifdef __EMSCRIPTEN__
+// In a web page there is only the page: no terminal, no window, no files, and the
+// hand-over waits in the session's storage.
+std::unique_ptr<FrontEnd> frontEndOf(ConsoleKind, const CommandLine&) {
+    return std::make_unique<BrowserFrontEnd>(BrowserSettings::fromPage());
+}
+
+std::unique_ptr<FrontEnd> frontEndOfHandover(const Handover& handover) {
+    const auto kind = handover.frontEnd.find("console");
+    if (kind == handover.frontEnd.end()) throw HandoverError("hand-over: the front end is missing");
+    if (kind->second != "browser")
+        throw HandoverError("hand-over: the front end '" + kind->second + "' cannot run in a web page");
+    return std::make_unique<BrowserFrontEnd>(BrowserSettings::fromHandover(handover.frontEnd));
+}
+
+std::optional<std::string> handoverTextOf(const CommandLine&, const ProgramInfo& info) {
+    return takeStoredHandover(info.name);
+}
+#else
 std::string readKeyScript(const std::string& file) {
     if (file == "-") return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     std::ifstream in(file, std::ios::binary);
@@ -81,6 +106,12 @@ std::unique_ptr<FrontEnd> frontEndOfHandover(const Handover& handover) {
     throw HandoverError("hand-over: unknown front end '" + kind->second + "'");
 }
 
+std::optional<std::string> handoverTextOf(const CommandLine& line, const ProgramInfo&) {
+    if (!line.handoverDescriptor) return std::nullopt;
+    return readHandoverText(*line.handoverDescriptor);
+}
+#endif
+
 int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     const std::string executable = argc > 0 ? argv[0] : info.name;
@@ -98,8 +129,8 @@ int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     StateRecord state;
     std::unique_ptr<FrontEnd> frontEnd;
     StartKind start = StartKind::OnItsOwn;
-    if (line.handoverDescriptor) {
-        const Handover handover = parseHandover(readHandoverText(*line.handoverDescriptor));
+    if (const auto handoverText = handoverTextOf(line, info)) {
+        const Handover handover = parseHandover(*handoverText);
         info.checkState(handover.state);
         state = handover.state;
         frontEnd = frontEndOfHandover(handover);

@@ -1,0 +1,46 @@
+// The front end of a web page: the screen on a canvas, the page's keys, the beep through
+// Web Audio. A key script given to the page is typed first, as the program asks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "front_end.h"
+
+namespace console {
+
+struct BrowserSettings {
+    std::vector<Key> keys;
+
+    // From the page's address (its `keys` parameter). Throws KeyScriptError for bad keys.
+    static BrowserSettings fromPage();
+    // As carried in a hand-over. Throws KeyScriptError for bad keys.
+    static BrowserSettings fromHandover(const std::map<std::string, std::string>& values);
+    void addToHandover(std::map<std::string, std::string>& values) const;
+};
+
+class BrowserFrontEnd : public FrontEnd {
+public:
+    explicit BrowserFrontEnd(BrowserSettings settings);
+
+    void present(const Screen& screen) override;
+    std::optional<Key> waitForKey() override;
+    void discardTypeAhead() override;
+    void beep() override;
+    void traceStart(const std::string&, const StateRecord&) override {}
+    void traceChain(const std::string&, const StateRecord&) override {}
+    void prepareHandover(Handover& handover) override;
+    std::string finish(const Screen& screen, EndReason reason) override;
+
+private:
+    std::deque<Key> scripted_;
+    std::vector<std::uint8_t> rgba_;
+    // The page writes the key's name here while the program sleeps, so it is not on the stack.
+    std::array<char, 64> keyName_{};
+};
+
+}  // namespace console

@@ -1,0 +1,16 @@
+// The page's key events as console keys. Kept apart from the page so that it builds and
+// is tested natively too.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "key.h"
+
+namespace console {
+
+// The key of a DOM KeyboardEvent's `key` value, or nothing for a key the programs never
+// see (a modifier alone, a dead key, a character outside printable ASCII).
+std::optional<Key> keyOfDomKey(std::string_view domKey);
+
+}  // namespace console

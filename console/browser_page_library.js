@@ -1,0 +1,210 @@
+// The page's side of the browser front end: the canvas, the keys, the sound and the
+// session's storage for hand-overs. The C++ side declares these in browser_page.h.
+//
+// window.consolePage tells the page and its tests how the program stands:
+//   state: "loading", "running", "waiting" (for a key), "chaining" or "ended";
+//   waits: how many times the program has waited for a key with none typed ahead;
+//   firstWaitMilliseconds: from the start of the page's loading to the first such wait.
+
+mergeInto(LibraryManager.library, {
+  $browserPage: {
+    keys: [],
+    wakeUp: null,
+    buffer: 0,
+    bufferSize: 0,
+    picture: null,
+    audio: null,
+    beepsEndAt: 0,
+
+    status: function () {
+      if (!window.consolePage) window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null };
+      return window.consolePage;
+    },
+
+    // A person at the page owns the keys without Ctrl, Alt or Meta (AltGr gives characters
+    // on many keyboards); the others stay the browser's, so that its menus and tab keys work.
+    ownsKey: function (event) {
+      if (event.getModifierState && event.getModifierState('AltGraph')) return true;
+      return !(event.ctrlKey || event.altKey || event.metaKey);
+    },
+
+    onKeyDown: function (event) {
+      var status = browserPage.status();
+      if (status.state === 'ended' || status.state === 'chaining') return;
+      if (!browserPage.ownsKey(event)) return;
+      // Keeps Backspace, F1, F5, Tab, the space bar and the cursor keys from doing what the
+      // browser would do with them.
+      event.preventDefault();
+      browserPage.keys.push(event.key);
+      // The program goes on after the handler has returned, not inside it.
+      if (browserPage.wakeUp) setTimeout(browserPage.deliver, 0);
+    },
+
+    deliver: function () {
+      if (!browserPage.wakeUp || browserPage.keys.length === 0) return;
+      var wakeUp = browserPage.wakeUp;
+      browserPage.wakeUp = null;
+      browserPage.status().state = 'running';
+      wakeUp(browserPage.writeKey(browserPage.keys.shift()));
+    },
+
+    writeKey: function (key) {
+      stringToUTF8(key, browserPage.buffer, browserPage.bufferSize);
+      return Math.min(lengthBytesUTF8(key), browserPage.bufferSize - 1);
+    },
+
+    copyOut: function (text) {
+      var size = lengthBytesUTF8(text) + 1;
+      var pointer = _malloc(size);
+      if (pointer) stringToUTF8(text, pointer, size);
+      return pointer;
+    },
+
+    storageKey: function (program) {
+      return 'handover:' + program;
+    },
+
+    // Once main has slept it returns to no one, so the page listens for its return here;
+    // a main that returns before its first sleep exits the usual way, through onExit.
+    watchingMain: false,
+    watchMain: function () {
+      if (browserPage.watchingMain) return;
+      browserPage.watchingMain = true;
+      Asyncify.whenDone().then(
+        function (status) {
+          if (Module['onExit']) Module['onExit'](status);
+        },
+        function (error) {
+          err('the program stopped: ' + error);
+          if (Module['onExit']) Module['onExit'](1);
+        });
+    },
+  },
+
+  browser_page_start__deps: ['$browserPage'],
+  browser_page_start: function () {
+    var status = browserPage.status();
+    status.state = 'running';
+    window.addEventListener('keydown', browserPage.onKeyDown, true);
+    var canvas = document.getElementById('screen');
+    if (canvas) canvas.focus();
+  },
+
+  browser_page_present__deps: ['$browserPage'],
+  browser_page_present: function (rgba, borderRgb) {
+    var canvas = document.getElementById('screen');
+    if (!canvas) return;
+    var context = canvas.getContext('2d');
+    if (!browserPage.picture) browserPage.picture = context.createImageData(canvas.width, canvas.height);
+    var picture = browserPage.picture;
+    picture.data.set(HEAPU8.subarray(rgba, rgba + picture.data.length));
+    context.putImageData(picture, 0, 0);
+    var frame = document.getElementById('frame');
+    if (frame) frame.style.backgroundColor = '#' + (0x1000000 + borderRgb).toString(16).slice(1);
+  },
+
+  browser_page_next_key__deps: ['$browserPage'],
+  browser_page_next_key: function (buffer, size) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      browserPage.watchMain();
+      browserPage.buffer = buffer;
+      browserPage.bufferSize = size;
+      if (browserPage.keys.length > 0) {
+        wakeUp(browserPage.writeKey(browserPage.keys.shift()));
+        return;
+      }
+      var status = browserPage.status();
+      status.waits += 1;
+      if (status.firstWaitMilliseconds === null) status.firstWaitMilliseconds = performance.now();
+      status.state = 'waiting';
+      browserPage.wakeUp = wakeUp;
+    });
+  },
+
+  browser_page_discard_keys__deps: ['$browserPage'],
+  browser_page_discard_keys: function () {
+    browserPage.keys.length = 0;
+  },
+
+  browser_page_beep__deps: ['$browserPage'],
+  browser_page_beep: function (hertz, milliseconds) {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    try {
+      if (!browserPage.audio) browserPage.audio = new Context();
+      var audio = browserPage.audio;
+      if (audio.state === 'suspended') audio.resume();
+      // One beep after another, as a loudspeaker would give them.
+      var start = Math.max(audio.currentTime, browserPage.beepsEndAt);
+      var seconds = milliseconds / 1000;
+      var tone = audio.createOscillator();
+      tone.type = 'square';
+      tone.frequency.value = hertz;
+      var volume = audio.createGain();
+      volume.gain.value = 0.1;
+      tone.connect(volume);
+      volume.connect(audio.destination);
+      tone.start(start);
+      tone.stop(start + seconds);
+      browserPage.beepsEndAt = start + seconds;
+    } catch (error) {
+      // A page without sound still runs; the beep is only lost.
+    }
+  },
+
+  browser_page_finish__deps: ['$browserPage'],
+  browser_page_finish: function (reason) {
+    var status = browserPage.status();
+    if (status.state === 'chaining') return;
+    status.state = 'ended';
+    status.endReason = reason;
+    window.removeEventListener('keydown', browserPage.onKeyDown, true);
+    if (typeof window.showProgramEnd === 'function') window.showProgramEnd(reason);
+  },
+
+  browser_page_url_keys__deps: ['$browserPage', 'malloc'],
+  browser_page_url_keys: function () {
+    var keys = new URLSearchParams(window.location.search).get('keys');
+    return keys === null ? 0 : browserPage.copyOut(keys);
+  },
+
+  browser_page_take_handover__deps: ['$browserPage', 'malloc'],
+  browser_page_take_handover: function (program) {
+    var key = browserPage.storageKey(UTF8ToString(program));
+    try {
+      var text = window.sessionStorage.getItem(key);
+      if (text === null) return 0;
+      // Taken at once, so that loading the page again starts the program on its own.
+      window.sessionStorage.removeItem(key);
+      return browserPage.copyOut(text);
+    } catch (error) {
+      return 0;
+    }
+  },
+
+  browser_page_chain__deps: ['$browserPage'],
+  browser_page_chain: function (program, page, handover) {
+    var key = browserPage.storageKey(UTF8ToString(program));
+    var address = UTF8ToString(page);
+    var text = UTF8ToString(handover);
+    return Asyncify.handleSleep(function (wakeUp) {
+      browserPage.watchMain();
+      fetch(address, { method: 'HEAD', cache: 'no-store' })
+        .then(function (response) {
+          if (!response.ok) return wakeUp(1);
+          try {
+            window.sessionStorage.setItem(key, text);
+          } catch (error) {
+            return wakeUp(2);
+          }
+          browserPage.status().state = 'chaining';
+          window.removeEventListener('keydown', browserPage.onKeyDown, true);
+          // This program sleeps on until the next page replaces it.
+          window.location.assign(address);
+        })
+        .catch(function () {
+          wakeUp(1);
+        });
+    });
+  },
+});

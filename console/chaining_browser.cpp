@@ -1,0 +1,33 @@
+// Chaining between the pages of the package: the hand-over waits in the session's storage
+// while the browser goes to the next program's page.
+#include <cstdlib>
+
+#include "browser_handover.h"
+#include "browser_page.h"
+#include "chaining.h"
+
+namespace console {
+
+std::string executableOf(const std::string& program) {
+    std::string name;
+    for (char c : program) name += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return name + ".html";
+}
+
+std::string chainTo(const std::string& program, const Handover& handover) {
+    const std::string page = executableOf(program);
+    const std::string text = serializeHandover(handover);
+    const int failure = browser_page_chain(program.c_str(), page.c_str(), text.c_str());
+    if (failure == 1) return "cannot start " + program + ": the page " + page + " is missing";
+    return "cannot start " + program + ": the hand-over could not be stored";
+}
+
+std::optional<std::string> takeStoredHandover(const std::string& program) {
+    char* stored = browser_page_take_handover(program.c_str());
+    if (stored == nullptr) return std::nullopt;
+    std::string text(stored);
+    std::free(stored);
+    return text;
+}
+
+}  // namespace console

@@ -1,0 +1,30 @@
+// The window's place, size and full-screen state, carried from one program to the next so
+// that chaining opens the next window where the last one was.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace console {
+
+enum class WindowMode : std::uint8_t { Windowed, FullScreen };
+
+struct WindowPlace {
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t width = 0;  // the size outside full screen, in the desktop's units
+    int16_t height = 0;
+    WindowMode mode = WindowMode::Windowed;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+constexpr int16_t largestWindowSide = 16384;
+
+// The place carried in a hand-over's front-end values, or nothing when none is carried.
+// Throws HandoverError naming a value that is missing or out of range.
+std::optional<WindowPlace> windowPlaceOf(const std::map<std::string, std::string>& values);
+void addToHandover(const WindowPlace& place, std::map<std::string, std::string>& values);
+
+}  // namespace console

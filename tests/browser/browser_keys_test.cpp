@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "browser_keys.h"
+
+namespace console {
+namespace {
+
+struct DomCase {
+    std::string domKey;
+    std::optional<Key> expected;
+};
+
+void expectKeys(const std::vector<DomCase>& cases) {
+    for (const auto& [domKey, expected] : cases) {
+        const auto key = keyOfDomKey(domKey);
+        ASSERT_EQ(key.has_value(), expected.has_value()) << "'" << domKey << "'";
+        if (key) {
+            EXPECT_EQ(keyName(*key), keyName(*expected)) << "'" << domKey << "'";
+        }
+    }
+}
+
+TEST(BrowserKeys, EditingKeysAreTheirCharacters) {
+    expectKeys({
+        {"Enter", Key::plain(13)},
+        {"Backspace", Key::plain(8)},
+        {"Escape", Key::plain(27)},
+        {"Esc", Key::plain(27)},
+        {"Tab", Key::plain(9)},
+        {" ", Key::plain(32)},
+        {"Spacebar", Key::plain(32)},
+    });
+}
+
+TEST(BrowserKeys, PrintableCharactersAreThemselves) {
+    expectKeys({
+        {"1", Key::plain('1')},
+        {"y", Key::plain('y')},
+        {"Y", Key::plain('Y')},
+        {"-", Key::plain('-')},
+        {".", Key::plain('.')},
+        {"<", Key::plain('<')},
+        {"~", Key::plain('~')},
+        {"F", Key::plain('F')},
+    });
+}
+
+TEST(BrowserKeys, FunctionAndCursorKeysAreScanCodes) {
+    expectKeys({
+        {"F1", Key::extended(59)},
+        {"F5", Key::extended(63)},
+        {"F10", Key::extended(68)},
+        {"F11", Key::extended(133)},
+        {"F12", Key::extended(134)},
+        {"ArrowUp", Key::extended(72)},
+        {"Up", Key::extended(72)},
+        {"ArrowDown", Key::extended(80)},
+        {"ArrowLeft", Key::extended(75)},
+        {"ArrowRight", Key::extended(77)},
+        {"Home", Key::extended(71)},
+        {"End", Key::extended(79)},
+        {"PageUp", Key::extended(73)},
+        {"PageDown", Key::extended(81)},
+        {"Insert", Key::extended(82)},
+        {"Delete", Key::extended(83)},
+        {"Del", Key::extended(83)},
+    });
+}
+
+TEST(BrowserKeys, KeysTheProgramsNeverSeeAreNothing) {
+    expectKeys({
+        {"", std::nullopt},
+        {"Shift", std::nullopt},
+        {"Control", std::nullopt},
+        {"CapsLock", std::nullopt},
+        {"Dead", std::nullopt},
+        {"Unidentified", std::nullopt},
+        {"F0", std::nullopt},
+        {"F01", std::nullopt},
+        {"F13", std::nullopt},
+        {"F1x", std::nullopt},
+        {"Fn", std::nullopt},
+        {"\x7f", std::nullopt},
+        {"\t", std::nullopt},
+        {"\xc3\xa9", std::nullopt},  // é: outside the characters a key gives
+        {"enter", std::nullopt},
+    });
+}
+
+}  // namespace
+}  // namespace console

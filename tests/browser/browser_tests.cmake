@@ -1,0 +1,64 @@
+# The browser front end: its key translation, natively, and the pages themselves, built with
+# emscripten and driven in headless Chromium against the headless programs of this build.
+
+get_filename_component(browserRepo ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+
+add_executable(browser_tests ${CMAKE_CURRENT_LIST_DIR}/browser_keys_test.cpp
+                             ${browserRepo}/console/browser_keys.cpp)
+target_link_libraries(browser_tests PRIVATE console GTest::gtest_main)
+gtest_discover_tests(browser_tests TEST_PREFIX browser. DISCOVERY_TIMEOUT 30)
+
+# The pages show the same pictures with or without the sanitizers, so one run is enough.
+if(WITH_SANITIZERS)
+  set(browserPagesByDefault OFF)
+else()
+  set(browserPagesByDefault ON)
+endif()
+option(WITH_BROWSER_TESTS "Build the browser pages and test them in headless Chromium" ${browserPagesByDefault})
+
+if(WITH_BROWSER_TESTS)
+  find_program(EMCMAKE_PROGRAM emcmake)
+  find_program(CHROMIUM_PROGRAM NAMES chromium chromium-browser)
+  find_program(NODE_PROGRAM NAMES node nodejs)
+  find_program(NPM_PROGRAM npm)
+  set(browserMissing)
+  foreach(tool EMCMAKE CHROMIUM NODE NPM)
+    if(NOT ${tool}_PROGRAM)
+      list(APPEND browserMissing ${tool})
+    endif()
+  endforeach()
+
+  set(browserPages screens chaining keyboard)
+  if(browserMissing)
+    # Shown as skipped rather than left out, so that a machine without them says so.
+    message(STATUS "Browser page tests skipped: missing ${browserMissing} "
+                   "(apt-get install -y emscripten chromium; npm comes with Node.js 20)")
+    foreach(page IN LISTS browserPages)
+      add_test(NAME browser.pages.${page}
+               COMMAND sh -c "echo 'missing: ${browserMissing}' >&2; exit 77")
+      set_tests_properties(browser.pages.${page} PROPERTIES SKIP_RETURN_CODE 77)
+    endforeach()
+  else()
+    set(browserBuild ${CMAKE_BINARY_DIR}/browser)
+    set(browserModules ${CMAKE_BINARY_DIR}/browser-test-modules)
+
+    add_test(NAME browser.site COMMAND ${browserRepo}/web/build.sh ${browserBuild})
+    set_tests_properties(browser.site PROPERTIES FIXTURES_SETUP browserSite TIMEOUT 1500)
+
+    # playwright-core as locked, into the build folder; it never downloads a browser.
+    add_test(NAME browser.modules
+             COMMAND sh -c "mkdir -p '${browserModules}' &&
+                            cp '${CMAKE_CURRENT_LIST_DIR}/package.json' '${CMAKE_CURRENT_LIST_DIR}/package-lock.json' '${browserModules}/' &&
+                            cd '${browserModules}' && npm ci --no-audit --no-fund")
+    set_tests_properties(browser.modules PROPERTIES FIXTURES_SETUP browserModules TIMEOUT 600
+                         ENVIRONMENT "PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1")
+
+    foreach(page IN LISTS browserPages)
+      add_test(NAME browser.pages.${page} COMMAND ${NODE_PROGRAM} ${CMAKE_CURRENT_LIST_DIR}/${page}_test.mjs)
+      set_tests_properties(browser.pages.${page} PROPERTIES
+        FIXTURES_REQUIRED "browserSite;browserModules"
+        TIMEOUT 300
+        ENVIRONMENT "PROGRAM_FOLDER=${CMAKE_BINARY_DIR}/bin;BROWSER_SITE=${browserBuild}/site;BROWSER_TEST_MODULES=${browserModules}")
+    endforeach()
+  endif()
+endif()

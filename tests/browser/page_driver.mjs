@@ -1,0 +1,167 @@
+// Drives the browser pages of the package in headless Chromium, the one on PATH, and
+// runs the same key scripts through the headless programs to compare the pictures.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { delimiter, dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { pressesOf } from './key_script.mjs';
+import { readPng } from './png_read.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = join(here, '..', '..');
+// playwright-core lives where `npm ci` put it: beside the tests, or in a build folder.
+const modules = process.env.BROWSER_TEST_MODULES ?? here;
+const { chromium } = createRequire(join(modules, 'package.json'))('playwright-core');
+
+export const siteFolder = process.env.BROWSER_SITE ?? join(repo, 'build', 'browser', 'site');
+export const programFolder = process.env.PROGRAM_FOLDER ?? join(repo, 'build', 'test', 'bin');
+const settleMilliseconds = 20000;
+
+function chromiumOnPath() {
+  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {}
+    }
+  }
+  throw new Error('no chromium on PATH (apt-get install -y chromium)');
+}
+
+// What the tests watch from inside the page: every tone started, and every key event as
+// the page's own handlers left it.
+function observe() {
+  window.observed = { tones: [], keys: [] };
+  const start = OscillatorNode.prototype.start;
+  OscillatorNode.prototype.start = function (...when) {
+    window.observed.tones.push({ hertz: this.frequency.value, type: this.type });
+    return start.apply(this, when);
+  };
+  window.addEventListener('keydown', (event) =>
+    window.observed.keys.push({ key: event.key, prevented: event.defaultPrevented }));
+}
+
+// A browser with a new empty profile, and the site served on the loopback address.
+export async function startBrowser({ hidden = [] } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), 'browser-profile-'));
+  // Without the networking flags Chromium keeps calling out of this closed network.
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumOnPath(), headless: true, args, viewport: { width: 1024, height: 800 },
+  });
+  await context.addInitScript(observe);
+  const server = await serveFolder(siteFolder, { hidden });
+  return {
+    context,
+    address: server.address,
+    close: async () => {
+      await context.close();
+      await server.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+async function pageStatus(page) {
+  try {
+    return await page.evaluate(() => ({
+      state: window.consolePage?.state ?? 'loading',
+      waits: window.consolePage?.waits ?? 0,
+      path: window.location.pathname,
+    }));
+  } catch {
+    return { state: 'navigating', waits: 0, path: '' };  // the page went while it was asked
+  }
+}
+
+// Waits until the program waits for a key it has not been given, or has ended.
+async function settle(page, { path, waitsBefore }) {
+  const deadline = Date.now() + settleMilliseconds;
+  for (;;) {
+    const status = await pageStatus(page);
+    const samePage = status.path === path;
+    if (status.state === 'ended' && status.path !== '') return status;
+    if (status.state === 'waiting' && (!samePage || status.waits > waitsBefore)) return status;
+    if (Date.now() > deadline) throw new Error(`the page did not settle: ${JSON.stringify(status)}`);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+
+export async function openProgram(browser, program, query = '') {
+  const page = await browser.context.newPage();
+  await page.goto(`${browser.address}${program}.html${query}`);
+  await settle(page, { path: '', waitsBefore: 0 });
+  return page;
+}
+
+// Types one key once the program waits for it, and waits for the program to take it.
+export async function press(page, key) {
+  const before = await pageStatus(page);
+  assert.equal(before.state, 'waiting', `the program is not waiting for ${key}`);
+  await page.keyboard.press(key);
+  return settle(page, { path: before.path, waitsBefore: before.waits });
+}
+
+export async function typeScript(page, script) {
+  let status = await pageStatus(page);
+  for (const key of pressesOf(script)) status = await press(page, key);
+  return status;
+}
+
+// The canvas as 640 x 200 RGB, read back at its own scale.
+export async function canvasPicture(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let at = 0; at < rgba.length; at += 4) text += String.fromCharCode(rgba[at], rgba[at + 1], rgba[at + 2]);
+    return { width: canvas.width, height: canvas.height, rgb: btoa(text) };
+  });
+  return { width: base64.width, height: base64.height, rgb: Buffer.from(base64.rgb, 'base64') };
+}
+
+// Runs the headless program with this key script; gives its picture and its trace lines.
+export function runHeadless(program, script) {
+  const folder = mkdtempSync(join(tmpdir(), 'browser-headless-'));
+  try {
+    const keys = join(folder, 'keys'), png = join(folder, 'screen.png'), trace = join(folder, 'trace');
+    writeFileSync(keys, script);
+    const run = spawnSync(join(programFolder, program),
+                          ['--console=headless', `--keys=${keys}`, `--dump-png=${png}`, `--trace=${trace}`],
+                          { encoding: 'utf8' });
+    assert.equal(run.status, 0, `${program} headless: ${run.stderr}`);
+    return { picture: readPng(png), trace: readFileSync(trace, 'utf8').split('\n') };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The picture the headless program leaves for the same key script.
+export function headlessPicture(program, script) {
+  return runHeadless(program, script).picture;
+}
+
+// Equal pictures, or a message that says how many pixels differ and where.
+export function assertSamePicture(actual, expected, what) {
+  assert.deepEqual([actual.width, actual.height], [expected.width, expected.height], `${what}: size`);
+  let differing = 0, first = null;
+  for (let pixel = 0; pixel < actual.width * actual.height; ++pixel) {
+    if (actual.rgb.compare(expected.rgb, pixel * 3, pixel * 3 + 3, pixel * 3, pixel * 3 + 3) !== 0) {
+      if (first === null) first = { x: pixel % actual.width, y: Math.floor(pixel / actual.width) };
+      ++differing;
+    }
+  }
+  assert.equal(differing, 0, `${what}: ${differing} pixels differ, the first at ${JSON.stringify(first)}`);
+}
+
+export async function observed(page) {
+  return page.evaluate(() => window.observed);
+}

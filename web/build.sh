@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the three programs for the browser with Debian's emscripten and lays out a folder
+# of static files to serve as it is: a page per program, its .js and its .wasm.
+#   web/build.sh [BUILD_FOLDER]      (default build/browser; the pages go to BUILD_FOLDER/site)
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$repo/build/browser}
+site=$build/site
+
+if ! command -v emcmake >/dev/null || ! command -v em++ >/dev/null; then
+    echo "emscripten is missing. Install it with: apt-get install -y emscripten" >&2
+    exit 1
+fi
+# Debian's emscripten finds its JavaScript modules there only through Debian's own node.
+if [ -d /usr/share/nodejs ]; then
+    export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+fi
+# The glyph converter runs under node at build time. A node with fetch built in makes this
+# emscripten's loader fetch the .wasm by a file path, which fails, so fetch is turned off.
+node=$(command -v node || command -v nodejs)
+emulator=$node
+if "$node" --no-experimental-fetch -e 0 2>/dev/null; then
+    emulator="$node;--no-experimental-fetch"
+fi
+
+emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWITH_TESTS=OFF -DWARNINGS_AS_ERRORS=ON \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target tarvelin newton-unit bisection-unit
+
+rm -rf "$site"
+mkdir -p "$site"
+page() {
+    local program=$1 title=$2
+    sed -e "s|@PROGRAM@|$program|g" -e "s|@PAGE@|$program.html|g" -e "s|@TITLE@|$title|g" \
+        "$repo/web/page.html" >"$site/$program.html"
+    cp "$build/bin/$program.js" "$build/bin/$program.wasm" "$site/"
+}
+page tarvelin "TARVELIN — roots of polynomials"
+page newton-unit "NEWTON-UNIT — Newton's method"
+page bisection-unit "BISECTION-UNIT — the bisection method"
+cp "$repo/web/index.html" "$site/index.html"
+echo "The pages are in $site"

@@ -3,21 +3,15 @@
 // the student leaves.
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 #include "bisection_unit.h"
-#include "number_text.h"
 
 namespace bisection {
 
 using poly::HomeworkPoint;
 
 namespace {
-const char* const lowerBoundQuestion = "WHAT IS THE LOWER BOUND OF YOUR SUBINTERVAL ?";
-const char* const upperBoundQuestion = "WHAT IS THE UPPER BOUND OF YOUR SUBINTERVAL ?";
-const char* const emptyIntervalNotice = "YOUR INTERVAL IS EMPTY!PRESS SPACE BAR TO REENTER.";
 const char* const sameSignQuestion = "SAME SIGN AT ENDPOINTS. PRESS SPACE BAR TO REENTER, E FOR ELSE.";
-const char* const keepOrChangeText = " PRESS SPACE BAR TO KEEP IT,1 TO CHANGE IT";
 const char* const otherZerosQuestion = "PRESS SPACE BAR TO LOOK FOR OTHER ZEROS, E FOR ELSE.";
 const char* const anotherStepQuestion =
     "PRESS SP.BAR FOR ONE MORE STEP,1 TO LOOK FOR 0THER ZEROS,E TO END THIS UNIT";
@@ -69,25 +63,10 @@ HomeworkPoint BisectionUnit::beginIteration() {
 }
 
 BisectionPoint BisectionUnit::askSubinterval() {
-    keySet = shell::SignedDecimal;
-    fieldColumn = 71;
-    fieldWidth = 8;
-    promptText = lowerBoundQuestion;
-    askOnBottomLine();
-    lowerBound = console::textToNumber(answerText);
-    promptText = upperBoundQuestion;
-    askOnBottomLine();
-    upperBound = console::textToNumber(answerText);
-    if (lowerBound == upperBound) {
-        promptText = emptyIntervalNotice;
-        keySet = shell::SpaceOnly;
-        fieldColumn = 78;
-        fieldWidth = 1;
-        askOnBottomLine();
-        return BisectionPoint::AskSubinterval;
-    }
-    if (lowerBound > upperBound) std::swap(lowerBound, upperBound);
-    return BisectionPoint::EvaluateEnds;
+    lowerBoundQuestion = "WHAT IS THE LOWER BOUND OF YOUR SUBINTERVAL ?";
+    upperBoundQuestion = "WHAT IS THE UPPER BOUND OF YOUR SUBINTERVAL ?";
+    askBounds();
+    return intervalEmpty == TRUE ? BisectionPoint::AskSubinterval : BisectionPoint::EvaluateEnds;
 }
 
 BisectionPoint BisectionUnit::evaluateEnds() {
@@ -109,33 +88,15 @@ BisectionPoint BisectionUnit::testSigns() {
     if (oppositeSigns(leftValue, rightValue)) return BisectionPoint::ConfirmSubinterval;
     promptText = sameSignQuestion;
     keySet = shell::SpaceOrE;
-    fieldColumn = 78;
-    fieldWidth = 1;
-    askOnBottomLine();
+    askOneKeyOnBottomLine();
     if (answerText == " ") return BisectionPoint::AskSubinterval;
     pointAfterIteration = HomeworkPoint::EndOfHomework;
     return BisectionPoint::LeaveIteration;
 }
 
 BisectionPoint BisectionUnit::confirmSubinterval() {
-    upperText = console::numberText(upperBound);
-    lowerText = console::numberText(lowerBound);
-    if (lowerBound >= 0) lowerText.erase(0, 1);
-    // Long labels run the line into the answer cell and past the row's end, where the
-    // console cuts it off; the key is read all the same.
-    console.printAt(25, 1, blank78);
-    console.printAt(25, 1, "INTERVAL IS [");
-    console.print(lowerText);
-    console.print(",");
-    console.print(upperText);
-    console.print("]");
-    console.print(keepOrChangeText);
-    fieldRow = 25;
-    fieldColumn = 78;
-    fieldWidth = 1;
-    keySet = shell::SpaceOrOne;
-    editField();
-    console.printAt(25, 1, blank78);
+    makeIntervalLabels();
+    askKeepOrChangeInterval();
     return answerText == "1" ? BisectionPoint::AskSubinterval : BisectionPoint::GraphSubinterval;
 }
 
@@ -184,9 +145,7 @@ BisectionPoint BisectionUnit::rootFound() {
     console.printNumber(midpoint);
     promptText = otherZerosQuestion;
     keySet = shell::SpaceOrE;
-    fieldColumn = 78;
-    fieldWidth = 1;
-    askOnBottomLine();
+    askOneKeyOnBottomLine();
     if (answerText == " ") {
         console.printAt(23, 1, blank80);
         pointAfterIteration = HomeworkPoint::OfferGraph;
@@ -199,9 +158,7 @@ BisectionPoint BisectionUnit::rootFound() {
 BisectionPoint BisectionUnit::askAnotherStep() {
     promptText = anotherStepQuestion;
     keySet = shell::SpaceOneOrE;
-    fieldColumn = 78;
-    fieldWidth = 1;
-    askOnBottomLine();
+    askOneKeyOnBottomLine();
     if (answerText == " ") return BisectionPoint::HalvingStep;
     if (answerText == "1") {
         console.printAt(23, 1, blank80);
@@ -217,9 +174,7 @@ BisectionPoint BisectionUnit::subintervalOverflow() {
     overflowFlag.clear();
     promptText = overflowQuestion;
     keySet = shell::SpaceOrE;
-    fieldColumn = 78;
-    fieldWidth = 1;
-    askOnBottomLine();
+    askOneKeyOnBottomLine();
     if (answerText == " ") return BisectionPoint::AskSubinterval;
     pointAfterIteration = HomeworkPoint::EndOfHomework;
     return BisectionPoint::LeaveIteration;

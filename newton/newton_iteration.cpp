@@ -76,12 +76,6 @@ HomeworkPoint NewtonUnit::beginIteration() {
     return pointAfterIteration;
 }
 
-void NewtonUnit::askOneKeyOnBottomLine() {
-    fieldColumn = 78;
-    fieldWidth = 1;
-    askOnBottomLine();
-}
-
 NewtonPoint NewtonUnit::takeGuess() {
     promptText = guessQuestion;
     keySet = shell::SignedDecimal;
@@ -159,9 +153,7 @@ NewtonPoint NewtonUnit::chooseGraphInterval() {
         overflowFlag = "Y";
         return NewtonPoint::IterationOverflow;
     }
-    upperText = console::numberText(upperBound);
-    lowerText = console::numberText(lowerBound);
-    if (lowerBound >= 0.0F) lowerText.erase(0, 1);
+    makeIntervalLabels();
     return NewtonPoint::DrawGraph;
 }
 

@@ -30,8 +30,6 @@ public:
     NewtonPoint iterationOverflow();
     // guessColumn[guessNumber] on the graph now shown; an arithmetic error sets overflowFlag.
     void computeGuessColumn();
-    // promptText with keySet, answered in one key at row 25, column 78.
-    void askOneKeyOnBottomLine();
 
     // Indices from 1, as the steps count; element 0 is not used.
     std::array<console::Single, newtonSteps + 2> guess{};

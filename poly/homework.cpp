@@ -1,8 +1,5 @@
 // The homework opening: introduction, polynomial, graph offer and interval, as a loop over
 // the named points that the units' iterations come back to.
-#include <utility>
-
-#include "number_text.h"
 #include "workbench.h"
 
 namespace poly {
@@ -15,10 +12,6 @@ const char* const introRows[] = {
 };
 const char* const graphOfferFirstRow =
     "I WILL GRAPH YOUR POLYNOMIAL IF YOU GIVE ME AN INTERVAL LARGE ENOUGH TO INCLUDE";
-const char* const lowerBoundQuestion = "WHAT IS THE LOWER BOUND OF YOUR INTERVAL ?";
-const char* const upperBoundQuestion = "WHAT IS THE UPPER BOUND OF YOUR INTERVAL ?";
-const char* const emptyIntervalNotice = "YOUR INTERVAL IS EMPTY!PRESS SPACE BAR TO REENTER.";
-const char* const keepOrChangeText = " PRESS SPACE BAR TO KEEP IT,1 TO CHANGE IT";
 }  // namespace
 
 void Workbench::doHomework() {
@@ -77,9 +70,7 @@ HomeworkPoint Workbench::enterPolynomial() {
 HomeworkPoint Workbench::offerGraph() {
     promptText = homework.startingPointQuestion;
     keySet = shell::NoOrYes;
-    fieldColumn = 78;
-    fieldWidth = 1;
-    askOnBottomLine();
+    askOneKeyOnBottomLine();
     return answerText == "Y" ? HomeworkPoint::BeginIteration : HomeworkPoint::ShowGraphOffer;
 }
 
@@ -90,27 +81,11 @@ HomeworkPoint Workbench::showGraphOffer() {
 }
 
 HomeworkPoint Workbench::askInterval() {
-    keySet = shell::SignedDecimal;
-    fieldColumn = 71;
-    fieldWidth = 8;
-    promptText = lowerBoundQuestion;
-    askOnBottomLine();
-    lowerBound = console::textToNumber(answerText);
-    promptText = upperBoundQuestion;
-    askOnBottomLine();
-    upperBound = console::textToNumber(answerText);
-    if (lowerBound == upperBound) {
-        promptText = emptyIntervalNotice;
-        keySet = shell::SpaceOnly;
-        fieldColumn = 78;
-        fieldWidth = 1;
-        askOnBottomLine();
-        return HomeworkPoint::AskInterval;
-    }
-    if (lowerBound > upperBound) std::swap(lowerBound, upperBound);
-    upperText = console::numberText(upperBound);
-    lowerText = console::numberText(lowerBound);
-    if (lowerBound >= 0) lowerText.erase(0, 1);
+    lowerBoundQuestion = "WHAT IS THE LOWER BOUND OF YOUR INTERVAL ?";
+    upperBoundQuestion = "WHAT IS THE UPPER BOUND OF YOUR INTERVAL ?";
+    askBounds();
+    if (intervalEmpty == TRUE) return HomeworkPoint::AskInterval;
+    makeIntervalLabels();
     return HomeworkPoint::KeepOrChangeInterval;
 }
 
@@ -119,21 +94,7 @@ HomeworkPoint Workbench::keepOrChangeInterval() {
         console.printAt(23, 1, blank79);
         console.printAt(24, 1, blank79);
     }
-    // A long interval line runs into the answer cell and past the row's end, where the
-    // console cuts it off; the question is asked all the same.
-    console.printAt(25, 1, blank78);
-    console.printAt(25, 1, "INTERVAL IS [");
-    console.print(lowerText);
-    console.print(",");
-    console.print(upperText);
-    console.print("]");
-    console.print(keepOrChangeText);
-    fieldRow = 25;
-    fieldColumn = 78;
-    fieldWidth = 1;
-    keySet = shell::SpaceOrOne;
-    editField();
-    console.printAt(25, 1, blank78);
+    askKeepOrChangeInterval();
     if (answerText == "1") return homework.changeIntervalPoint;
     if (homework.offerBlanking == OfferBlanking::AfterIntervalKept) {
         console.printAt(23, 1, blank79);
@@ -144,9 +105,7 @@ HomeworkPoint Workbench::keepOrChangeInterval() {
     overflowFlag.clear();
     promptText = homework.overflowQuestion;
     keySet = homework.overflowKeySet;
-    fieldColumn = 78;
-    fieldWidth = 1;
-    askOnBottomLine();
+    askOneKeyOnBottomLine();
     return answerText == " " ? HomeworkPoint::AskInterval : homework.overflowOtherPoint;
 }
 

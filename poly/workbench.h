@@ -70,6 +70,14 @@ public:
     virtual HomeworkPoint beginIteration();
     HomeworkPoint endOfHomework();
 
+    // Questions about an interval. askBounds asks lowerBoundQuestion and upperBoundQuestion
+    // into lowerBound and upperBound, refuses equal bounds with a notice (intervalEmpty is
+    // then TRUE) and otherwise puts them in order.
+    void askBounds();
+    void makeIntervalLabels();
+    // The interval line on row 25 with its keep-or-change answer in answerText.
+    void askKeepOrChangeInterval();
+
     Polynomial polynomial;
 
     // Working values of the polynomial entry dialogue.
@@ -102,6 +110,10 @@ public:
     console::Image xAxisTick;
     console::Image yAxisTick;
     console::Image lessOrEqualImage;
+
+    std::string lowerBoundQuestion;
+    std::string upperBoundQuestion;
+    int16_t intervalEmpty = FALSE;
 
     HomeworkProfile homework;
     HomeworkPoint homeworkPoint = HomeworkPoint::StartHomework;

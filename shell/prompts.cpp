@@ -36,6 +36,12 @@ void Shell::askOnBottomLine() {
     console.printAt(25, 1, blank78);
 }
 
+void Shell::askOneKeyOnBottomLine() {
+    fieldColumn = 78;
+    fieldWidth = 1;
+    askOnBottomLine();
+}
+
 void Shell::takePromptKey() {
     fieldColumn = 78;
     fieldWidth = 1;

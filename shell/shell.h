@@ -56,6 +56,8 @@ public:
     void askOnPromptLine();
     void askHighlighted();
     void askOnBottomLine();
+    // askOnBottomLine with promptText and keySet as set, answered in one key in column 78.
+    void askOneKeyOnBottomLine();
     void takePromptKey();
     void askSelectTopic();
     void askContinueOrMenu();

@@ -14,6 +14,14 @@ ConsoleKind consoleKindOf(const std::string& value) {
     throw CommandLineError("unknown console '" + value + "' (auto, terminal, window or headless)");
 }
 
+int keyDelayOf(const std::string& value) {
+    if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(value) > longestKeyDelayMilliseconds)
+        throw CommandLineError("--key-delay needs a number of milliseconds from 0 to " +
+                               std::to_string(longestKeyDelayMilliseconds) + ", not '" + value + "'");
+    return std::stoi(value);
+}
+
 int descriptorOf(const std::string& value) {
     if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos)
         throw CommandLineError("--handover-fd needs a file descriptor number, not '" + value + "'");
@@ -31,7 +39,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     const PathOption pathOptions[] = {
         {"--display=", &CommandLine::displayKind},     {"--keys=", &CommandLine::keysFile},
         {"--dump-text=", &CommandLine::dumpTextFile},  {"--dump-png=", &CommandLine::dumpPngFile},
-        {"--trace=", &CommandLine::traceFile},
+        {"--trace=", &CommandLine::traceFile},         {"--record=", &CommandLine::recordFile},
+        {"--transcript=", &CommandLine::transcriptFile},
     };
     for (const auto& argument : arguments) {
         if (argument == "--help" || argument == "-h") {
@@ -44,6 +53,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (startsWith(argument, "--console=")) {
             line.console = consoleKindOf(argument.substr(10));
+            continue;
+        }
+        if (startsWith(argument, "--key-delay=")) {
+            line.keyDelayMilliseconds = keyDelayOf(argument.substr(12));
             continue;
         }
         if (startsWith(argument, "--handover-fd=")) {
@@ -63,10 +76,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (!matched) throw CommandLineError("unknown argument '" + argument + "' (try --help)");
     }
     if (line.console != ConsoleKind::Headless) {
-        for (const auto* given : {&line.keysFile, &line.dumpTextFile, &line.dumpPngFile, &line.traceFile})
+        for (const auto* given : {&line.dumpTextFile, &line.dumpPngFile, &line.traceFile})
             if (given->has_value())
-                throw CommandLineError("--keys, --dump-text, --dump-png and --trace need --console=headless");
+                throw CommandLineError("--dump-text, --dump-png and --trace need --console=headless");
     }
+    // Headless, the script is the whole input and is typed without pauses.
+    if (line.keyDelayMilliseconds && (!line.keysFile || line.console == ConsoleKind::Headless))
+        throw CommandLineError("--key-delay needs --keys and a console other than headless");
     return line;
 }
 
@@ -78,7 +94,12 @@ std::string usageText(const std::string& executable, const std::string& summary)
            "                     terminal when standard input and output are a terminal\n"
            "  --display=KIND     display kind for a program started on its own: C colour,\n"
            "                     M monochrome, anything else plain (default C)\n"
-           "  --keys=FILE        headless: the keys to type, as a key script; - is standard input\n"
+           "  --keys=FILE        the keys to type, as a key script; - is standard input; headless:\n"
+           "                     all the input; else played visibly, then the keyboard takes over\n"
+           "  --key-delay=MS     the pause before each key played from --keys (default 300)\n"
+           "  --record=FILE      writes every key as it is typed, as a key script\n"
+           "  --transcript=FILE  writes what the screen says, line by line as it appears, and each\n"
+           "                     key typed; - is standard output (not with the terminal front end)\n"
            "  --dump-text=FILE   headless: the screen's text, written when the keys run out\n"
            "                     or the program ends\n"
            "  --dump-png=FILE    headless: the screen as a 640 x 200 PNG, written at the same moment\n"
@@ -91,6 +112,9 @@ std::string usageText(const std::string& executable, const std::string& summary)
            "A key script types every character as one key; line ends are ignored; <Enter>, <Esc>,\n"
            "<Backspace>, <Tab>, <Space>, <F1>...<F12>, <Up>, <Down>, <Left>, <Right>, <Home>, <End>,\n"
            "<PgUp>, <PgDn>, <Ins>, <Del> name keys, and <lt> types '<'.\n"
+           "\n"
+           "In the terminal and the window, F12 saves the screen as a PNG in the current folder,\n"
+           "named with the program and the time, and says so on standard error.\n"
            "\n"
            "Exit status: 0 at a normal end, 1 when a dump cannot be written, 2 for a bad command\n"
            "line, key script or hand-over, 3 when a program of the package to be started is missing,\n"

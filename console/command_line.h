@@ -10,6 +10,9 @@ namespace console {
 
 enum class ConsoleKind { Auto, Terminal, Window, Headless };
 
+constexpr int defaultKeyDelayMilliseconds = 300;
+constexpr int longestKeyDelayMilliseconds = 60000;
+
 struct CommandLine {
     ConsoleKind console = ConsoleKind::Auto;
     std::optional<std::string> displayKind;
@@ -17,6 +20,9 @@ struct CommandLine {
     std::optional<std::string> dumpTextFile;
     std::optional<std::string> dumpPngFile;
     std::optional<std::string> traceFile;
+    std::optional<std::string> recordFile;
+    std::optional<std::string> transcriptFile;
+    std::optional<int> keyDelayMilliseconds;
     std::optional<int> handoverDescriptor;
     bool help = false;
     bool version = false;

@@ -32,7 +32,7 @@ const std::array<Rgb, 16> palette = {{
 
 namespace {
 
-using Pixels = std::array<Rgb, std::size_t(pixelWidth) * pixelHeight>;
+using Pixels = ScreenPixels;
 
 std::size_t pixelIndex(int x, int y) { return std::size_t(y) * pixelWidth + std::size_t(x); }
 
@@ -78,17 +78,21 @@ Pixels renderPixels(const Screen& screen) {
     return pixels;
 }
 
-#ifndef WITH_PNG
-// Built without libpng, as for a web page: there is no picture file to write.
-bool writePng(const Screen&, const std::string&) { return false; }
-#else
 bool writePng(const Screen& screen, const std::string& path) {
     // On the heap: the picture is too big for a small stack such as the browser's.
     const auto pixels = std::make_unique<Pixels>();
     render(screen, *pixels);
+    return writePixelsPng(*pixels, path);
+}
+
+#ifndef WITH_PNG
+// Built without libpng, as for a web page: there is no picture file to write.
+bool writePixelsPng(const ScreenPixels&, const std::string&) { return false; }
+#else
+bool writePixelsPng(const ScreenPixels& pixels, const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(pixels->size() * 3);
-    for (const Rgb& pixel : *pixels) {
+    bytes.reserve(pixels.size() * 3);
+    for (const Rgb& pixel : pixels) {
         bytes.push_back(pixel.red);
         bytes.push_back(pixel.green);
         bytes.push_back(pixel.blue);

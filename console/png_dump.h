@@ -15,8 +15,13 @@ struct Rgb {
 // The standard 16-colour palette of the text screen.
 extern const std::array<Rgb, 16> palette;
 
+using ScreenPixels = std::array<Rgb, std::size_t(pixelWidth) * pixelHeight>;
+
 // The screen exactly as it looks, 640 x 200 pixels, one Rgb per pixel row by row.
-std::array<Rgb, std::size_t(pixelWidth) * pixelHeight> renderPixels(const Screen& screen);
+ScreenPixels renderPixels(const Screen& screen);
+
+// Writes rendered pixels as a PNG file; false when the file cannot be written.
+bool writePixelsPng(const ScreenPixels& pixels, const std::string& path);
 
 // Writes the rendered screen as a PNG file; false when the file cannot be written.
 bool writePng(const Screen& screen, const std::string& path);

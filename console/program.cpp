@@ -14,7 +14,10 @@
 #include "command_line.h"
 #include "front_end_choice.h"
 #include "headless_front_end.h"
+#include "key_recorder.h"
+#include "key_replay_front_end.h"
 #include "key_script.h"
+#include "transcript.h"
 
 #ifdef __EMSCRIPTEN__
 #include "browser_front_end.h"
@@ -90,10 +93,28 @@ ConsoleKind automaticKind() {
     throw StartError("no display and no terminal to run in (try --console=headless)");
 }
 
+// The terminal front end draws on standard output and reads the keyboard on standard input.
+void checkStandardStreamsFree(ConsoleKind kind, const CommandLine& line) {
+    if (kind != ConsoleKind::Terminal) return;
+    if (line.transcriptFile == "-")
+        throw CommandLineError("--transcript=- cannot share standard output with the terminal front end; "
+                               "give a file name");
+    if (line.keysFile == "-")
+        throw CommandLineError("--keys=- cannot share standard input with the terminal front end; "
+                               "give a file name");
+}
+
 std::unique_ptr<FrontEnd> frontEndOf(ConsoleKind kind, const CommandLine& line) {
     if (kind == ConsoleKind::Headless) return std::make_unique<HeadlessFrontEnd>(headlessSettingsOf(line));
     if (kind == ConsoleKind::Auto) kind = automaticKind();
-    return interactiveFrontEnd(kind, {});
+    checkStandardStreamsFree(kind, line);
+    std::optional<ReplaySettings> replay;
+    if (line.keysFile)
+        replay = ReplaySettings{parseKeyScript(readKeyScript(*line.keysFile)),
+                                line.keyDelayMilliseconds.value_or(defaultKeyDelayMilliseconds)};
+    auto frontEnd = interactiveFrontEnd(kind, {});
+    if (replay) frontEnd = std::make_unique<KeyReplayFrontEnd>(std::move(frontEnd), std::move(*replay));
+    return frontEnd;
 }
 
 std::unique_ptr<FrontEnd> frontEndOfHandover(const Handover& handover) {
@@ -101,9 +122,13 @@ std::unique_ptr<FrontEnd> frontEndOfHandover(const Handover& handover) {
     if (kind == handover.frontEnd.end()) throw HandoverError("hand-over: the front end is missing");
     if (kind->second == "headless")
         return std::make_unique<HeadlessFrontEnd>(HeadlessSettings::fromHandover(handover.frontEnd));
-    if (kind->second == "terminal") return interactiveFrontEnd(ConsoleKind::Terminal, handover.frontEnd);
-    if (kind->second == "window") return interactiveFrontEnd(ConsoleKind::Window, handover.frontEnd);
-    throw HandoverError("hand-over: unknown front end '" + kind->second + "'");
+    if (kind->second != "terminal" && kind->second != "window")
+        throw HandoverError("hand-over: unknown front end '" + kind->second + "'");
+    auto replay = ReplaySettings::fromHandover(handover.frontEnd);
+    auto frontEnd = interactiveFrontEnd(kind->second == "terminal" ? ConsoleKind::Terminal : ConsoleKind::Window,
+                                        handover.frontEnd);
+    if (replay) frontEnd = std::make_unique<KeyReplayFrontEnd>(std::move(frontEnd), std::move(*replay));
+    return frontEnd;
 }
 
 std::optional<std::string> handoverTextOf(const CommandLine& line, const ProgramInfo&) {
@@ -111,6 +136,21 @@ std::optional<std::string> handoverTextOf(const CommandLine& line, const Program
     return readHandoverText(*line.handoverDescriptor);
 }
 #endif
+
+// Where the keys are recorded and the transcript written; both go on along a chain.
+struct SessionFiles {
+    std::optional<std::string> record;
+    std::optional<std::string> transcript;
+    SessionFile start = SessionFile::Started;
+};
+
+std::unique_ptr<FrontEnd> withSessionFiles(std::unique_ptr<FrontEnd> frontEnd, const SessionFiles& files,
+                                           const Screen& screen) {
+    if (files.record) frontEnd = std::make_unique<KeyRecorder>(std::move(frontEnd), *files.record, files.start);
+    if (files.transcript)
+        frontEnd = std::make_unique<Transcript>(std::move(frontEnd), *files.transcript, files.start, screen);
+    return frontEnd;
+}
 
 int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -129,6 +169,7 @@ int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     StateRecord state;
     std::unique_ptr<FrontEnd> frontEnd;
     StartKind start = StartKind::OnItsOwn;
+    SessionFiles files;
     if (const auto handoverText = handoverTextOf(line, info)) {
         const Handover handover = parseHandover(*handoverText);
         info.checkState(handover.state);
@@ -136,10 +177,14 @@ int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody
         frontEnd = frontEndOfHandover(handover);
         screen.restore(handover.screen);
         start = StartKind::Chained;
+        files = {KeyRecorder::pathOfHandover(handover.frontEnd), Transcript::pathOfHandover(handover.frontEnd),
+                 SessionFile::Continued};
     } else {
         state = info.defaultState(line.displayKind.value_or("C"));
         frontEnd = frontEndOf(line.console, line);
+        files = {line.recordFile, line.transcriptFile, SessionFile::Started};
     }
+    frontEnd = withSessionFiles(std::move(frontEnd), files, screen);
 
     Console console(*frontEnd, screen);
     frontEnd->traceStart(info.name, state);

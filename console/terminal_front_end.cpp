@@ -14,6 +14,8 @@
 
 #include "command_line.h"
 #include "cp437.h"
+#include "png_dump.h"
+#include "screenshot.h"
 #include "terminal_braille.h"
 #include "terminal_curses.h"
 #include "terminal_keys.h"
@@ -32,6 +34,7 @@ constexpr int longestEscapeSequence = 32;
 constexpr std::uint8_t graphicsForeground = 15;
 constexpr std::uint8_t graphicsBackground = 0;
 const char* const modesSetting = "terminal-modes";
+const char* const notesSetting = "terminal-notes";
 const char* const endOfExecution = "END OF EXECUTION\n";
 
 // The box lines and the other characters of the code page need a UTF-8 terminal; one that
@@ -76,6 +79,20 @@ void followTerminalSize() {
 
 [[noreturn]] void interrupted() { throw ProgramEnd{interruptedStatus, EndReason::Interrupted, {}}; }
 
+// Lines for standard error, which shares the terminal: they wait until it is given back, so
+// that they neither garble the screen nor vanish with it, and travel along a chain.
+std::string pendingNotes;
+
+void noteForLater(const std::string& line) {
+    pendingNotes += std::string(program_invocation_short_name) + ": " + line + "\n";
+}
+
+void showPendingNotes() {
+    std::fputs(pendingNotes.c_str(), stderr);
+    std::fflush(stderr);
+    pendingNotes.clear();
+}
+
 }  // namespace
 
 TerminalFrontEnd::TerminalFrontEnd(const CarriedSettings& carried) {
@@ -85,6 +102,7 @@ TerminalFrontEnd::TerminalFrontEnd(const CarriedSettings& carried) {
         const auto modes = text == carried.end() ? std::nullopt : terminalModesOfText(text->second);
         if (!modes) throw HandoverError("hand-over: the terminal's modes are missing or malformed");
         originalModes_ = *modes;
+        if (const auto notes = carried.find(notesSetting); notes != carried.end()) pendingNotes = notes->second;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw CommandLineError("--console=terminal needs a terminal on standard input and output");
@@ -173,6 +191,10 @@ std::optional<Key> TerminalFrontEnd::waitForKey() {
                             ? keyAfterEscape()
                             : keyOfTerminalInput(got == KEY_CODE_YES ? TerminalInput::KeyCode : TerminalInput::Character,
                                                  std::uint32_t(value));
+        if (key == screenshotKey) {
+            if (shown_) noteForLater(saveScreenshot(renderPixels(*shown_), program_invocation_short_name));
+            continue;
+        }
         if (fits_) return key;
         // The student could not see what the key would do.
         ::beep();
@@ -212,11 +234,13 @@ void TerminalFrontEnd::prepareHandover(Handover& handover) {
     present(next);
     handover.frontEnd["console"] = "terminal";
     handover.frontEnd[modesSetting] = terminalModesText(originalModes_);
+    if (!pendingNotes.empty()) handover.frontEnd[notesSetting] = pendingNotes;
     std::fflush(stdout);
 }
 
 std::string TerminalFrontEnd::finish(const Screen&, EndReason reason) {
     giveTerminalBack();
+    showPendingNotes();
     // The program's last screen went with the alternate screen; this line tells the person
     // how it ended.
     if (reason == EndReason::Ended) {

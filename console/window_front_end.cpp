@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "front_end_choice.h"
+#include "screenshot.h"
 #include "window_keys.h"
 
 namespace console {
@@ -154,6 +156,13 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN: {
             const KeyPress press = fromSdl(event.key);
+            // The screenshot key is the person's, never the program's.
+            if (press.meaning == KeyPressMeaning::Key && press.key == screenshotKey) {
+                if (pictureShown_)
+                    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
+                                 saveScreenshot(*picture_, program_invocation_short_name).c_str());
+                break;
+            }
             if (press.meaning == KeyPressMeaning::Key) typed_.push_back({press.key, event.key.timestamp});
             if (press.meaning == KeyPressMeaning::ToggleFullScreen) toggleFullScreen();
             break;

@@ -31,7 +31,7 @@ TEST(CommandLine, AnEmptyDisplayKindIsADisplayKind) {
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {"--console=tv"},         {"--frobnicate"},        {"newton"},
-        {"--keys="},              {"--keys=k.txt"},         {"--console=terminal", "--dump-png=x.png"},
+        {"--keys="},              {"--console=terminal", "--trace=t"}, {"--console=terminal", "--dump-png=x.png"},
         {"--handover-fd=x"},      {"--handover-fd=99999"},  {"--handover-fd="},
     };
     for (const auto& arguments : cases) {

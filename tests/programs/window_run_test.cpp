@@ -168,7 +168,7 @@ TEST(WindowRun, FullScreenKeysNeverReachTheProgram) {
          std::vector<ToggleCase>{{"<F11>", "full-screen", "0"},
                                  {"<Alt+Enter>", "full-screen", "0"},
                                  {"<F11><Space><Alt+Enter>", "windowed", "1"},
-                                 {"<F10><F12>", "windowed", "2"}}) {
+                                 {"<F10><Up>", "windowed", "2"}}) {
         const WindowRun run = runInWindow("newton-unit", script);
         EXPECT_EQ(run.status, 0) << script << run.errors;
         EXPECT_EQ(run.report.at("mode"), mode) << script;

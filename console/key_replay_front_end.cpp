@@ -1,0 +1,74 @@
+#include "key_replay_front_end.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "handover.h"
+#include "key_script.h"
+
+namespace console {
+
+namespace {
+
+const char* const replayKeysSetting = "replay-keys";
+const char* const keyDelaySetting = "key-delay";
+// Short enough that a window waiting on the script still redraws and moves smoothly.
+constexpr int pauseSliceMilliseconds = 20;
+
+}  // namespace
+
+std::optional<ReplaySettings> ReplaySettings::fromHandover(const std::map<std::string, std::string>& values) {
+    const auto keys = values.find(replayKeysSetting);
+    if (keys == values.end()) return std::nullopt;
+    ReplaySettings settings;
+    settings.keys = parseKeyScript(keys->second);
+    if (const auto delay = values.find(keyDelaySetting); delay != values.end()) {
+        const std::string& text = delay->second;
+        if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoi(text) > longestKeyDelayMilliseconds)
+            throw HandoverError("hand-over: the key delay '" + text + "' is not a number of milliseconds");
+        settings.delayMilliseconds = std::stoi(text);
+    }
+    return settings;
+}
+
+void ReplaySettings::addToHandover(std::map<std::string, std::string>& values) const {
+    values[replayKeysSetting] = keyScriptOf(keys);
+    values[keyDelaySetting] = std::to_string(delayMilliseconds);
+}
+
+KeyReplayFrontEnd::KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings)
+    : PassingFrontEnd(std::move(inner)),
+      pending_(settings.keys.begin(), settings.keys.end()),
+      delayMilliseconds_(settings.delayMilliseconds) {}
+
+std::optional<Key> KeyReplayFrontEnd::waitForKey() {
+    if (pending_.empty()) return inner().waitForKey();
+    pause();
+    const Key key = pending_.front();
+    pending_.pop_front();
+    return key;
+}
+
+// The screen was shown just before the wait; the pause leaves it in view.
+void KeyReplayFrontEnd::pause() {
+    int left = delayMilliseconds_;
+    do {
+        const int slice = std::min(left, pauseSliceMilliseconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(slice));
+        left -= slice;
+        inner().discardTypeAhead();
+    } while (left > 0);
+}
+
+void KeyReplayFrontEnd::prepareHandover(Handover& handover) {
+    inner().prepareHandover(handover);
+    if (pending_.empty()) return;
+    ReplaySettings rest;
+    rest.keys.assign(pending_.begin(), pending_.end());
+    rest.delayMilliseconds = delayMilliseconds_;
+    rest.addToHandover(handover.frontEnd);
+}
+
+}  // namespace console

@@ -1,0 +1,122 @@
+#include "transcript.h"
+
+#include "command_line.h"
+#include "cp437.h"
+#include "handover.h"
+
+namespace console {
+
+namespace {
+
+const char* const transcriptSetting = "transcript";
+const char* const standardOutput = "-";
+constexpr std::uint8_t fieldCursorCode = 2;
+constexpr std::uint8_t firstBoxCode = 179;
+constexpr std::uint8_t lastBoxCode = 218;
+constexpr std::uint8_t hardBlankCode = 255;
+
+// Cells that carry nothing to read: the frame's lines, the entry field's cursor, blanks.
+bool nothingToRead(std::uint8_t code) {
+    return code == 0 || code == ' ' || code == fieldCursorCode || code == hardBlankCode ||
+           (code >= firstBoxCode && code <= lastBoxCode);
+}
+
+}  // namespace
+
+std::string readableRowText(const Screen& screen, int16_t row) {
+    std::string text;
+    std::size_t blanks = 0;
+    for (int16_t column = 1; column <= textColumns; ++column) {
+        const std::uint8_t code = screen.codeAt(row, column);
+        if (nothingToRead(code)) {
+            ++blanks;
+            continue;
+        }
+        if (!text.empty()) text.append(blanks, ' ');
+        blanks = 0;
+        text += utf8Of(code);
+    }
+    return text;
+}
+
+std::string keyLineOf(Key key) {
+    std::string name = keyName(key);
+    if (name == "<lt>")
+        name = "<";
+    else if (name.size() > 2 && name.front() == '<')
+        name = name.substr(1, name.size() - 2);
+    return "> " + name;
+}
+
+Transcript::Transcript(std::unique_ptr<FrontEnd> inner, const std::string& path, SessionFile start,
+                       const Screen& startScreen)
+    : PassingFrontEnd(std::move(inner)), path_(path) {
+    for (int16_t row = 1; row <= textRows; ++row)
+        read_[std::size_t(row - 1)] = readableRowText(startScreen, row);
+    readMode_ = startScreen.mode();
+    if (path_ == standardOutput) {
+        file_ = stdout;
+        return;
+    }
+    file_ = std::fopen(path_.c_str(), start == SessionFile::Started ? "we" : "ae");
+    if (file_ != nullptr) return;
+    const std::string failure = "cannot write the transcript " + path_;
+    if (start == SessionFile::Continued) throw HandoverError("hand-over: " + failure);
+    throw CommandLineError(failure);
+}
+
+Transcript::~Transcript() {
+    if (file_ != stdout) std::fclose(file_);
+}
+
+void Transcript::writeLine(const std::string& line) {
+    std::fputs(line.c_str(), file_);
+    std::fputc('\n', file_);
+    // A reader follows the file while the student thinks.
+    std::fflush(file_);
+}
+
+void Transcript::writeChangedRows(const Screen& screen) {
+    // Between text and graphics the whole screen is drawn anew, so all of it is new to read.
+    if (screen.mode() != readMode_) read_.fill({});
+    readMode_ = screen.mode();
+    for (int16_t row = 1; row <= textRows; ++row) {
+        std::string text = readableRowText(screen, row);
+        std::string& read = read_[std::size_t(row - 1)];
+        if (text == read) continue;
+        if (!text.empty()) writeLine(text);
+        read = std::move(text);
+    }
+}
+
+void Transcript::present(const Screen& screen) {
+    writeChangedRows(screen);
+    inner().present(screen);
+}
+
+std::optional<Key> Transcript::waitForKey() {
+    const auto key = inner().waitForKey();
+    if (key) writeLine(keyLineOf(*key));
+    return key;
+}
+
+void Transcript::prepareHandover(Handover& handover) {
+    Screen handedOver;
+    handedOver.restore(handover.screen);
+    writeChangedRows(handedOver);
+    inner().prepareHandover(handover);
+    handover.frontEnd[transcriptSetting] = path_;
+}
+
+std::string Transcript::finish(const Screen& screen, EndReason reason) {
+    writeChangedRows(screen);
+    return inner().finish(screen, reason);
+}
+
+std::optional<std::string> Transcript::pathOfHandover(const std::map<std::string, std::string>& values) {
+    const auto path = values.find(transcriptSetting);
+    if (path == values.end()) return std::nullopt;
+    return path->second;
+}
+
+}  // namespace console

@@ -1,0 +1,51 @@
+// A plain-text account of a session for a screen reader or a braille display: the rows
+// of the screen as they change, in order, and each key typed in answer.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "key_recorder.h"
+
+namespace console {
+
+// What a person reads on a row: its text without frame lines, the field cursor and the
+// blanks around it; empty for a row with nothing to read.
+std::string readableRowText(const Screen& screen, int16_t row);
+// The line for a key typed in answer: "> 2", "> Enter", "> Space".
+std::string keyLineOf(Key key);
+
+class Transcript : public PassingFrontEnd {
+public:
+    // Path "-" is standard output. The rows of the start screen count as read already, as
+    // the program before wrote them. Throws CommandLineError, or HandoverError when
+    // continued, if the file cannot be written.
+    Transcript(std::unique_ptr<FrontEnd> inner, const std::string& path, SessionFile start,
+               const Screen& startScreen);
+    ~Transcript() override;
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
+
+    // Writes the rows that changed since the last key, before the program waits.
+    void present(const Screen& screen) override;
+    std::optional<Key> waitForKey() override;
+    void prepareHandover(Handover& handover) override;
+    std::string finish(const Screen& screen, EndReason reason) override;
+
+    static std::optional<std::string> pathOfHandover(const std::map<std::string, std::string>& values);
+
+private:
+    void writeChangedRows(const Screen& screen);
+    void writeLine(const std::string& line);
+
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    std::array<std::string, textRows> read_;  // each row's text as last written
+    ScreenMode readMode_ = ScreenMode::Text;
+};
+
+}  // namespace console

@@ -1,0 +1,194 @@
+// Playing a key script before the keyboard takes over, and recording the keys as they come.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "command_line.h"
+#include "key_recorder.h"
+#include "key_replay_front_end.h"
+#include "key_script.h"
+
+namespace console {
+namespace {
+
+// A keyboard typed by the test, which notes what was asked of it.
+class TypingFrontEnd : public FrontEnd {
+public:
+    explicit TypingFrontEnd(const std::string& typed) { type(typed); }
+    void type(const std::string& typed) {
+        for (const Key& key : parseKeyScript(typed)) typed_.push_back(key);
+    }
+    void present(const Screen&) override {}
+    std::optional<Key> waitForKey() override {
+        ++waits;
+        if (typed_.empty()) return std::nullopt;
+        const Key key = typed_.front();
+        typed_.pop_front();
+        return key;
+    }
+    void discardTypeAhead() override {
+        ++discards;
+        typed_.clear();
+    }
+    void beep() override {}
+    void traceStart(const std::string&, const StateRecord&) override {}
+    void traceChain(const std::string&, const StateRecord&) override {}
+    void prepareHandover(Handover& handover) override { handover.frontEnd["console"] = "typing"; }
+    std::string finish(const Screen&, EndReason) override { return {}; }
+
+    int waits = 0;
+    int discards = 0;
+
+private:
+    std::deque<Key> typed_;
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string tempPath(const std::string& name) {
+    return ::testing::TempDir() + name + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+std::string keysOf(FrontEnd& frontEnd, int count) {
+    std::vector<Key> keys;
+    for (int i = 0; i < count; ++i)
+        if (const auto key = frontEnd.waitForKey()) keys.push_back(*key);
+    return keyScriptOf(keys);
+}
+
+// --- Replay ---
+
+TEST(KeyReplay, PlaysTheScriptThenTheKeyboardTakesOver) {
+    auto typing = std::make_unique<TypingFrontEnd>("");
+    TypingFrontEnd& keyboard = *typing;
+    KeyReplayFrontEnd replay(std::move(typing), {parseKeyScript("1<Enter>"), 0});
+    EXPECT_EQ(keysOf(replay, 2), "1<Enter>");
+    EXPECT_EQ(keyboard.waits, 0) << "the keyboard is not read while the script plays";
+    keyboard.type("xy");
+    EXPECT_EQ(keysOf(replay, 1), "x");
+    EXPECT_EQ(keyboard.waits, 1);
+}
+
+TEST(KeyReplay, KeysTypedWhileTheScriptPlaysAreDropped) {
+    auto typing = std::make_unique<TypingFrontEnd>("typed ahead");
+    TypingFrontEnd& keyboard = *typing;
+    KeyReplayFrontEnd replay(std::move(typing), {parseKeyScript("2"), 0});
+    EXPECT_EQ(keysOf(replay, 1), "2");
+    EXPECT_GE(keyboard.discards, 1);
+    EXPECT_FALSE(replay.waitForKey().has_value()) << "the stray keys are gone";
+}
+
+TEST(KeyReplay, TheProgramDiscardingTypeAheadKeepsTheScript) {
+    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("34"), 0});
+    replay.discardTypeAhead();
+    EXPECT_EQ(keysOf(replay, 2), "34");
+}
+
+TEST(KeyReplay, EachKeyWaitsForTheDelay) {
+    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("123"), 50});
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(keysOf(replay, 3), "123");
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+}
+
+TEST(KeyReplay, TheKeysNotYetPlayedTravelToTheNextProgram) {
+    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1<lt>2<Enter>"), 7});
+    keysOf(replay, 1);
+    Handover handover;
+    replay.prepareHandover(handover);
+    EXPECT_EQ(handover.frontEnd["console"], "typing") << "the wrapped front end still hands over";
+    const auto carried = ReplaySettings::fromHandover(handover.frontEnd);
+    ASSERT_TRUE(carried.has_value());
+    EXPECT_EQ(keyScriptOf(carried->keys), "<lt>2<Enter>");
+    EXPECT_EQ(carried->delayMilliseconds, 7);
+}
+
+TEST(KeyReplay, AFinishedScriptIsNotCarriedOn) {
+    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1"), 0});
+    keysOf(replay, 1);
+    Handover handover;
+    replay.prepareHandover(handover);
+    EXPECT_FALSE(ReplaySettings::fromHandover(handover.frontEnd).has_value());
+}
+
+TEST(KeyReplay, ABadCarriedScriptOrDelayIsRefused) {
+    const std::map<std::string, std::string> badKeys{{"replay-keys", "<Nope>"}};
+    EXPECT_THROW(ReplaySettings::fromHandover(badKeys), KeyScriptError);
+    for (const std::string delay : {"", "-1", "abc", "60001", "999999"}) {
+        const std::map<std::string, std::string> values{{"replay-keys", "1"}, {"key-delay", delay}};
+        EXPECT_THROW(ReplaySettings::fromHandover(values), HandoverError) << "'" << delay << "'";
+    }
+}
+
+// --- Recording ---
+
+TEST(KeyRecorder, EveryKeyIsInTheFileAsSoonAsItArrives) {
+    const std::string path = tempPath("recording");
+    KeyRecorder recorder(std::make_unique<TypingFrontEnd>("2<Space>"), path, SessionFile::Started);
+    recorder.waitForKey();
+    EXPECT_EQ(readAll(path), "2") << "written before the next key is asked for";
+    recorder.waitForKey();
+    EXPECT_EQ(readAll(path), "2<Space>");
+}
+
+TEST(KeyRecorder, TheRecordingTypesTheSameKeysAgain) {
+    const std::string keys = "12<Enter>-3.5<Backspace><Esc><lt>>a<Tab><F1><F12><Up><Del><Space>";
+    const std::string path = tempPath("recording");
+    {
+        KeyRecorder recorder(std::make_unique<TypingFrontEnd>(keys), path, SessionFile::Started);
+        while (recorder.waitForKey()) {
+        }
+    }
+    EXPECT_EQ(keyScriptOf(parseKeyScript(readAll(path))), keys);
+    EXPECT_EQ(readAll(path).substr(0, 10), "12<Enter>\n") << "an answer a line";
+}
+
+TEST(KeyRecorder, AStartedRecordingReplacesTheFileAndAContinuedOneAddsToIt) {
+    const std::string path = tempPath("recording");
+    {
+        std::ofstream old(path);
+        old << "old";
+    }
+    {
+        KeyRecorder first(std::make_unique<TypingFrontEnd>("1"), path, SessionFile::Started);
+        first.waitForKey();
+        Handover handover;
+        first.prepareHandover(handover);
+        EXPECT_EQ(KeyRecorder::pathOfHandover(handover.frontEnd), path);
+    }
+    KeyRecorder next(std::make_unique<TypingFrontEnd>("2"), path, SessionFile::Continued);
+    next.waitForKey();
+    EXPECT_EQ(readAll(path), "12");
+}
+
+TEST(KeyRecorder, AFileThatCannotBeWrittenIsNamed) {
+    const std::string path = ::testing::TempDir() + "no such folder/recording.keys";
+    try {
+        KeyRecorder recorder(std::make_unique<TypingFrontEnd>(""), path, SessionFile::Started);
+        FAIL() << "no error";
+    } catch (const CommandLineError& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(KeyRecorder(std::make_unique<TypingFrontEnd>(""), path, SessionFile::Continued),
+                 HandoverError);
+}
+
+TEST(KeyRecorder, NothingIsWrittenWhenNoKeyCame) {
+    const std::string path = tempPath("recording");
+    KeyRecorder recorder(std::make_unique<TypingFrontEnd>(""), path, SessionFile::Started);
+    EXPECT_FALSE(recorder.waitForKey().has_value());
+    EXPECT_EQ(readAll(path), "");
+}
+
+}  // namespace
+}  // namespace console

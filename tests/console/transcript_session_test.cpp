@@ -1,0 +1,167 @@
+// The transcript of a session: the rows that changed before each key, the key, the last
+// rows at the end, and the hand-over to the next program.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "command_line.h"
+#include "console.h"
+#include "headless_front_end.h"
+#include "key_script.h"
+#include "transcript.h"
+
+namespace console {
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A console whose headless front end types a script, with a transcript written around it.
+class TranscriptSession : public ::testing::Test {
+protected:
+    void start(const std::string& keys, SessionFile kind = SessionFile::Started,
+               const Screen& startScreen = {}) {
+        HeadlessSettings settings;
+        settings.keys = parseKeyScript(keys);
+        screen = startScreen;
+        transcript_ =
+            std::make_unique<Transcript>(std::make_unique<HeadlessFrontEnd>(settings), path, kind, screen);
+        console_ = std::make_unique<Console>(*transcript_, screen);
+    }
+    Console& console() { return *console_; }
+    Transcript& transcript() { return *transcript_; }
+    std::string written() const { return readAll(path); }
+
+    const std::string path = ::testing::TempDir() + "transcript_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    Screen screen;
+
+private:
+    std::unique_ptr<Transcript> transcript_;
+    std::unique_ptr<Console> console_;
+};
+
+TEST_F(TranscriptSession, TheRowsThatChangedComeBeforeTheKeyTopToBottom) {
+    start("2 ");
+    console().printAt(25, 1, "PRESS SPACE BAR TO CONTINUE.");
+    console().printAt(3, 10, "STEP 1");
+    console().printAt(23, 1, "A ZERO IS IN THE INTERVAL");
+    EXPECT_EQ(written(), "") << "nothing before the program waits";
+    console().waitForKey();
+    EXPECT_EQ(written(), "STEP 1\nA ZERO IS IN THE INTERVAL\nPRESS SPACE BAR TO CONTINUE.\n> 2\n");
+}
+
+TEST_F(TranscriptSession, ARowIsWrittenAgainOnlyWhenItsTextChanges) {
+    start("1234");
+    console().printAt(23, 1, "STEP 1");
+    console().printAt(25, 1, "PRESS SP.BAR FOR ONE MORE STEP");
+    console().waitForKey();
+    // The same question again, a new report, colours that change nothing to read.
+    console().printAt(23, 1, "STEP 2");
+    console().printAt(25, 1, "PRESS SP.BAR FOR ONE MORE STEP");
+    console().setColours(4, 7);
+    console().printAt(25, 1, "PRESS");
+    console().waitForKey();
+    // A row that was blanked and then shows its old text again counts as changed.
+    console().printAt(23, 1, "      ");
+    console().waitForKey();
+    console().printAt(23, 1, "STEP 2");
+    console().waitForKey();
+    EXPECT_EQ(written(),
+              "STEP 1\nPRESS SP.BAR FOR ONE MORE STEP\n> 1\n"
+              "STEP 2\n> 2\n"
+              "> 3\n"
+              "STEP 2\n> 4\n");
+}
+
+TEST_F(TranscriptSession, AScreenOfTheOtherKindIsReadFromTheTop) {
+    start("12");
+    console().printAt(2, 20, "N E W T O N");
+    console().printAt(23, 1, "SELECT");
+    console().waitForKey();
+    // The lesson's screen shows the same title on the same row, yet all of it is new.
+    console().setGraphicsScreen();
+    console().printAt(2, 20, "N E W T O N");
+    console().printAt(25, 1, "PRESS SPACE BAR");
+    console().waitForKey();
+    EXPECT_EQ(written(), "N E W T O N\nSELECT\n> 1\nN E W T O N\nPRESS SPACE BAR\n> 2\n");
+}
+
+TEST_F(TranscriptSession, TheLastRowsAreWrittenWhenTheProgramEnds) {
+    start("4");
+    console().printAt(23, 1, "SELECT THE TOPIC");
+    console().waitForKey();
+    console().printAt(24, 1, "END OF EXECUTION");
+    EXPECT_EQ(transcript().finish(screen, EndReason::Ended), "");
+    EXPECT_EQ(written(), "SELECT THE TOPIC\n> 4\nEND OF EXECUTION\n");
+}
+
+TEST_F(TranscriptSession, RunningOutOfKeysWritesNoKeyLine) {
+    start("");
+    console().printAt(25, 1, "WHAT IS YOUR GUESS ?");
+    EXPECT_THROW(console().waitForKey(), ProgramEnd);
+    transcript().finish(screen, EndReason::KeysRanOut);
+    EXPECT_EQ(written(), "WHAT IS YOUR GUESS ?\n");
+}
+
+TEST_F(TranscriptSession, TheNextProgramGoesOnFromTheScreenHandedOver) {
+    start("3");
+    console().printAt(2, 20, "N E W T O N");
+    console().waitForKey();
+    console().printAt(23, 1, "GOING BACK");
+    Handover handover;
+    handover.screen = screen.state();
+    transcript().prepareHandover(handover);
+    EXPECT_EQ(Transcript::pathOfHandover(handover.frontEnd), path);
+    EXPECT_EQ(handover.frontEnd["console"], "headless") << "the wrapped front end still hands over";
+    EXPECT_EQ(written(), "N E W T O N\n> 3\nGOING BACK\n");
+
+    // The next program starts on that screen: only what it changes is new.
+    Screen handedOver;
+    handedOver.restore(handover.screen);
+    start("1", SessionFile::Continued, handedOver);
+    console().printAt(2, 20, "T A R V E L I N");
+    console().waitForKey();
+    EXPECT_EQ(written(), "N E W T O N\n> 3\nGOING BACK\nT A R V E L I N\n> 1\n");
+}
+
+TEST_F(TranscriptSession, AStartedTranscriptReplacesAnOldFile) {
+    {
+        std::ofstream old(path);
+        old << "from before\n";
+    }
+    start("1");
+    console().waitForKey();
+    EXPECT_EQ(written(), "> 1\n");
+}
+
+TEST_F(TranscriptSession, StandardOutputIsADash) {
+    HeadlessSettings settings;
+    settings.keys = parseKeyScript("y");
+    Transcript toOutput(std::make_unique<HeadlessFrontEnd>(settings), "-", SessionFile::Started, screen);
+    Console console(toOutput, screen);
+    console.printAt(25, 1, "Y OR N ?");
+    ::testing::internal::CaptureStdout();
+    console.waitForKey();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Y OR N ?\n> y\n");
+}
+
+TEST(TranscriptFile, AFileThatCannotBeWrittenIsNamed) {
+    const std::string path = ::testing::TempDir() + "no such folder/lesson.txt";
+    try {
+        Transcript transcript(std::make_unique<HeadlessFrontEnd>(HeadlessSettings{}), path,
+                              SessionFile::Started, Screen());
+        FAIL() << "no error";
+    } catch (const CommandLineError& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace console

@@ -44,7 +44,7 @@ void Workbench::placeHorizontalLabels() {
 }
 
 void Workbench::drawHorizontalTicksAndLabels() {
-    if (lowerBound * upperBound >= 0) {
+    if (!(lowerBound < 0 && upperBound > 0)) {
         for (int16_t k = 0; k <= 9; ++k) console.putXor(int16_t(64 * k), tickRow, xAxisTick);
         console.putXor(639, tickRow, xAxisTick);
         printLabel(console, labelRow, 1, inField(lowerText, 6));

@@ -11,7 +11,9 @@ void Workbench::plotGraph() {
     for (int16_t row = 1; row <= 20; ++row) console.printAt(row, 1, blank80);
     noVerticalAxis = FALSE;
     intervalWidth = upperBound - lowerBound;
-    if (lowerBound * upperBound > 0) {
+    // The signs are compared rather than their product, which underflows to 0 for two
+    // tiny bounds and would put the axis of an interval without 0 far off the screen.
+    if ((lowerBound > 0 && upperBound > 0) || (lowerBound < 0 && upperBound < 0)) {
         noVerticalAxis = TRUE;
         axisColumn = 320;
     } else {

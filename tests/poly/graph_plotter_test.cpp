@@ -302,3 +302,18 @@ TEST_F(GraphPlotterTest, OverflowWhileDrawingKeepsWhatWasDrawn) {
 
 }  // namespace
 }  // namespace poly
+
+namespace poly {
+namespace {
+
+TEST_F(GraphPlotterTest, TinyBoundsOfOneSignHaveNoVerticalAxisThoughTheirProductUnderflows) {
+    // 3E-20 × 4E-20 is below the smallest single and becomes 0; the interval still holds no 0.
+    plot({0, 1}, 3e-20f, 4e-20f, "3E-20", " 4E-20");
+    EXPECT_EQ(bench->overflowFlag, "");
+    EXPECT_EQ(bench->noVerticalAxis, shell::Shell::TRUE);
+    EXPECT_EQ(bench->axisColumn, 320);
+    EXPECT_EQ(rowText(bench->labelRow).substr(0, 6), "3E-20 ") << "the non-straddling labels";
+}
+
+}  // namespace
+}  // namespace poly

@@ -1,4 +1,5 @@
 #include "handover.h"
+#include "printable_text.h"
 
 #include <set>
 #include <sstream>
@@ -220,7 +221,7 @@ Handover parseHandover(const std::string& text) {
         if (parts.size() != 2) throw HandoverError("hand-over: malformed screen line");
         const auto& what = parts[0];
         const auto& value = parts[1];
-        if (!seen.insert(what).second) throw HandoverError("hand-over: screen " + what + " twice");
+        if (!seen.insert(what).second) throw HandoverError("hand-over: screen " + printableText(what) + " twice");
         auto& screen = handover.screen;
         if (what == "mode") {
             if (value == "text") {

@@ -1,4 +1,5 @@
 #include "key_replay_front_end.h"
+#include "printable_text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,7 +28,7 @@ std::optional<ReplaySettings> ReplaySettings::fromHandover(const std::map<std::s
         const std::string& text = delay->second;
         if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos ||
             std::stoi(text) > longestKeyDelayMilliseconds)
-            throw HandoverError("hand-over: the key delay '" + text + "' is not a number of milliseconds");
+            throw HandoverError("hand-over: the key delay '" + printableText(text) + "' is not a number of milliseconds");
         settings.delayMilliseconds = std::stoi(text);
     }
     return settings;

@@ -1,4 +1,5 @@
 #include "key_script.h"
+#include "printable_text.h"
 
 namespace console {
 
@@ -33,7 +34,7 @@ std::vector<Key> parseKeyScript(std::string_view script) {
             const auto name = script.substr(i + 1, close - i - 1);
             const auto key = keyOfName(name);
             if (!key)
-                throw KeyScriptError("key script: unknown key name <" + std::string(name) + "> at " +
+                throw KeyScriptError("key script: unknown key name <" + printableText(name) + "> at " +
                                      positionText(script, i));
             keys.push_back(*key);
             i = close;

@@ -1,4 +1,5 @@
 #include "program.h"
+#include "printable_text.h"
 
 #include <unistd.h>
 
@@ -43,7 +44,7 @@ std::unique_ptr<FrontEnd> frontEndOfHandover(const Handover& handover) {
     const auto kind = handover.frontEnd.find("console");
     if (kind == handover.frontEnd.end()) throw HandoverError("hand-over: the front end is missing");
     if (kind->second != "browser")
-        throw HandoverError("hand-over: the front end '" + kind->second + "' cannot run in a web page");
+        throw HandoverError("hand-over: the front end '" + printableText(kind->second) + "' cannot run in a web page");
     return std::make_unique<BrowserFrontEnd>(BrowserSettings::fromHandover(handover.frontEnd));
 }
 
@@ -123,7 +124,7 @@ std::unique_ptr<FrontEnd> frontEndOfHandover(const Handover& handover) {
     if (kind->second == "headless")
         return std::make_unique<HeadlessFrontEnd>(HeadlessSettings::fromHandover(handover.frontEnd));
     if (kind->second != "terminal" && kind->second != "window")
-        throw HandoverError("hand-over: unknown front end '" + kind->second + "'");
+        throw HandoverError("hand-over: unknown front end '" + printableText(kind->second) + "'");
     auto replay = ReplaySettings::fromHandover(handover.frontEnd);
     auto frontEnd = interactiveFrontEnd(kind->second == "terminal" ? ConsoleKind::Terminal : ConsoleKind::Window,
                                         handover.frontEnd);

@@ -35,8 +35,10 @@ char32_t brailleOfCell(const Screen& screen, int16_t row, int16_t column) {
 }
 
 char32_t graphicsCellCharacter(const Screen& screen, int16_t row, int16_t column) {
-    const std::uint8_t code = screen.codeAt(row, column);
-    if (code != 0) return unicodeOf(code);
+    // A printed blank only erased its cell: what is drawn there afterwards, such as the
+    // curve over the blanked plot area, must still be seen.
+    const char32_t printed = unicodeOf(screen.codeAt(row, column));
+    if (printed != U' ' && printed != U'\u00a0') return printed;
     return brailleOfCell(screen, row, column);
 }
 

@@ -11,7 +11,8 @@ namespace console {
 // when any pixel of its block, 4 pixels wide and 2 high, is lit. A blank when none is.
 char32_t brailleOfCell(const Screen& screen, int16_t row, int16_t column);
 
-// A cell that holds a printed character shows it; any other shows its pixels in Braille.
+// A cell that holds a printed character other than a blank shows it; any other shows its
+// pixels in Braille.
 char32_t graphicsCellCharacter(const Screen& screen, int16_t row, int16_t column);
 
 }  // namespace console

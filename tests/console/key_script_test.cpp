@@ -63,3 +63,18 @@ TEST(KeyNames, AreTheScriptNames) {
 
 }  // namespace
 }  // namespace console
+
+namespace console {
+namespace {
+
+TEST(KeyScript, AFaultyNameIsShownWithItsUnprintableBytesSpelledOut) {
+    try {
+        parseKeyScript(std::string("<F\0\x1b[2J>", 9));
+        ADD_FAILURE() << "accepted";
+    } catch (const KeyScriptError& error) {
+        EXPECT_EQ(std::string(error.what()), "key script: unknown key name <F\\x00\\x1b[2J> at line 1, column 1");
+    }
+}
+
+}  // namespace
+}  // namespace console

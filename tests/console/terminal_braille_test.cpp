@@ -77,6 +77,17 @@ TEST(TerminalBraille, APrintedCharacterShowsInsteadOfThePixelsUnderIt) {
     EXPECT_EQ(graphicsCellCharacter(screen, 4, 10), U'\u263B');
 }
 
+TEST(TerminalBraille, WhatIsDrawnOverAPrintedBlankIsSeen) {
+    Screen screen;
+    screen.setGraphicsMode();
+    // The plotter blanks its area by printing blanks, then draws the curve over them.
+    screen.locate(5, 1);
+    screen.print(std::string(80, ' '));
+    screen.setPixel(16, 32);
+    EXPECT_EQ(graphicsCellCharacter(screen, 5, 3), U'\u2801');
+    EXPECT_EQ(graphicsCellCharacter(screen, 5, 4), U' ');
+}
+
 }  // namespace
 }  // namespace console
 

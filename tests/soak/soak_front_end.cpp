@@ -1,0 +1,90 @@
+#include "soak_front_end.h"
+
+#include <vector>
+
+#include "key_script.h"
+
+namespace soak {
+
+namespace {
+// Far beyond any key's work, even under the sanitizers: only a hang gets this slow.
+constexpr auto hangingKey = std::chrono::seconds(2);
+constexpr std::size_t recentKeyCount = 60;
+}  // namespace
+
+SoakFrontEnd::SoakFrontEnd(std::uint32_t seed, long keyBudget, std::chrono::seconds timeBudget,
+                           UnitCheck unitCheck)
+    : chooser_(seed),
+      keysLeft_(keyBudget),
+      deadline_(std::chrono::steady_clock::now() + timeBudget),
+      unitCheck_(std::move(unitCheck)) {}
+
+void SoakFrontEnd::attach(const poly::Workbench& unit) {
+    unit_ = &unit;
+    screen_ = &unit.console.screen();
+    polynomialRows_ = PolynomialRows{};
+    keyTypedAt_.reset();
+}
+
+void SoakFrontEnd::runEnded() {
+    if (screen_ != nullptr) check(*screen_);
+    unit_ = nullptr;
+    screen_ = nullptr;
+}
+
+void SoakFrontEnd::fail(const std::string& what) {
+    if (failed()) return;
+    fault = what + "\n  after key " + std::to_string(keysTyped) + "; the question was \"" +
+            (unit_ != nullptr ? unit_->promptText : std::string()) + "\"\n  the last keys: " + recentKeys();
+}
+
+std::string SoakFrontEnd::recentKeys() const {
+    return console::keyScriptOf(std::vector<console::Key>(recent_.begin(), recent_.end()));
+}
+
+void SoakFrontEnd::check(const console::Screen& screen) {
+    if (keyTypedAt_) {
+        const auto took = std::chrono::steady_clock::now() - *keyTypedAt_;
+        if (took > slowestKey) {
+            slowestKey = took;
+            slowestKeyQuestion = unit_->promptText;
+        }
+        if (took > hangingKey)
+            fail("a key took " +
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) + " ms");
+        keyTypedAt_.reset();
+    }
+    for (const auto& fault : {screenFault(screen), polynomialRows_.check(screen, *unit_), plotFault(*unit_),
+                              unitCheck_ ? unitCheck_(*unit_) : std::string()})
+        if (!fault.empty()) fail(fault);
+}
+
+void SoakFrontEnd::present(const console::Screen& screen) {
+    if (unit_ == nullptr) return;
+    check(screen);
+    // The screen is shown before every wait, so a question is waiting in its field now.
+    if (const auto fault = fieldFault(*unit_); !fault.empty()) fail(fault);
+    questionsAsked.insert(unit_->promptText);
+}
+
+std::optional<console::Key> SoakFrontEnd::waitForKey() {
+    if (unit_ == nullptr || exhausted()) return std::nullopt;
+    const console::Key key = chooser_.next(*unit_);
+    --keysLeft_;
+    ++keysTyped;
+    recent_.push_back(key);
+    if (recent_.size() > recentKeyCount) recent_.pop_front();
+    keyTypedAt_ = std::chrono::steady_clock::now();
+    return key;
+}
+
+void SoakFrontEnd::traceChain(const std::string&, const console::StateRecord&) {
+    ++chains;
+    throw console::ProgramEnd{0, console::EndReason::Ended, "chained"};
+}
+
+void SoakFrontEnd::prepareHandover(console::Handover&) {
+    throw console::ProgramEnd{0, console::EndReason::Ended, "chained"};
+}
+
+}  // namespace soak

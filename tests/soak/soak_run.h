@@ -1,0 +1,44 @@
+// Runs a unit under the soak's keys, starting it again each time it ends or chains,
+// until the keys or the time are used up or an invariant breaks.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "soak_front_end.h"
+#include "workbench.h"
+
+namespace soak {
+
+struct SoakSettings {
+    std::uint32_t seed = 1;
+    long keys = 200000;
+    std::chrono::seconds time{300};
+};
+
+// SOAK_SEED, SOAK_KEYS (per unit) and SOAK_SECONDS (per unit) override the defaults.
+SoakSettings settingsFromEnvironment();
+// How to run this soak again, for the failure message.
+std::string rerunText(const SoakSettings& settings);
+
+using UnitMaker = std::function<std::unique_ptr<poly::Workbench>(console::Console&, shell::PackageState)>;
+
+struct SoakResult {
+    long keys = 0;
+    long runs = 0;
+    long chains = 0;
+    long beeps = 0;
+    std::chrono::steady_clock::duration slowestKey{};
+    std::string slowestKeyQuestion;
+    std::set<std::string> questionsAsked;
+    std::string fault;
+};
+
+SoakResult runSoak(const SoakSettings& settings, char packageMenuItem, const UnitMaker& makeUnit,
+                   const UnitCheck& unitCheck = {});
+
+}  // namespace soak

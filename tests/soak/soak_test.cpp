@@ -1,0 +1,117 @@
+// Random keys into both units, as a student who types anything at any moment: no crash,
+// no sanitizer report, no hang, and the invariants hold after every key. The soak must
+// also reach the questions deep in the lessons and the homework, or it proves little.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bisection_unit.h"
+#include "newton_unit.h"
+#include "soak_run.h"
+
+namespace soak {
+namespace {
+
+// Below this many keys a soak is a quick look, and reaching every question is not expected.
+constexpr long keysToReachEveryQuestion = 20000;
+
+const std::vector<std::string> sharedQuestions = {
+    "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE",
+    "      PRESS 'SPACE BAR' TO CONTINUE OR 'M' TO GO BACK TO THE MENU     ",
+    "ARE YOU SURE? PRESS Y OR N",
+    "END OF THIS UNIT.PRESS 1 TO SEE IT AGAIN.PRESS M TO GO BACK TO THE MENU.",
+    "WHAT IS THE DEGREE OF YOUR POLYNOMIAL ?",
+    "WHAT IS THE COEFFICIENT OF X^2 ?",
+    "WHAT IS THE CONSTANT TERM ?",
+    "MISPLACEMENT OF THE SIGN.PRESS SPACE BAR FOR CORRECTION",
+    "PRESS SPACE BAR TO REENTER A NON ZERO NUMBER.",
+    "THIS IS IT . PRESS 1 TO CHANGE IT . PRESS SPACE BAR TO KEEP IT .",
+    "THIS IS IT.NO MORE SPACE.PRESS 1 TO CHANGE IT, SPACE BAR TO KEEP IT.",
+    "TOO LONG.PRESS SPACE BAR TO ENTER A SHORTER TERM.",
+    "TOO LONG. PRESS SPACE BAR TO ENTER SHORTER ONE.",
+    "LIMITED SPACE.PRESS 1 TO ENTER + OR - X,SPACE BAR FOR CONST.TERM.",
+    "ENTER + OR - FOR YOUR X.",
+    "WHAT IS THE LOWER BOUND OF YOUR INTERVAL ?",
+    "WHAT IS THE UPPER BOUND OF YOUR INTERVAL ?",
+    "YOUR INTERVAL IS EMPTY!PRESS SPACE BAR TO REENTER.",
+};
+
+void expectSound(const SoakSettings& settings, const SoakResult& result, const std::string& unitName,
+                 std::vector<std::string> expectedQuestions) {
+    const auto slowestMicroseconds =
+        std::chrono::duration_cast<std::chrono::microseconds>(result.slowestKey).count();
+    std::cout << unitName << " soak: seed " << settings.seed << ", " << result.keys << " keys in "
+              << result.runs << " runs (" << result.chains << " chains), " << result.beeps << " beeps, "
+              << result.questionsAsked.size() << " questions, slowest key " << slowestMicroseconds
+              << " us at \"" << result.slowestKeyQuestion << "\"\n";
+    if (std::getenv("SOAK_VERBOSE") != nullptr)
+        for (const auto& question : result.questionsAsked) std::cout << "  asked \"" << question << "\"\n";
+    ASSERT_TRUE(result.fault.empty())
+        << unitName << ": " << result.fault << "\n  again with " << rerunText(settings);
+    if (result.keys < keysToReachEveryQuestion) return;
+    expectedQuestions.insert(expectedQuestions.begin(), sharedQuestions.begin(), sharedQuestions.end());
+    for (const auto& question : expectedQuestions)
+        EXPECT_TRUE(result.questionsAsked.count(question))
+            << unitName << " never asked \"" << question << "\" in " << result.keys << " keys; "
+            << rerunText(settings);
+}
+
+// The replay draws its tangents from the guesses' columns.
+std::string guessColumnFault(const poly::Workbench& unit) {
+    const auto& newtonUnit = static_cast<const newton::NewtonUnit&>(unit);
+    for (std::size_t k = 1; k < newtonUnit.guessColumn.size(); ++k) {
+        const int16_t column = newtonUnit.guessColumn[k];
+        if (column < 0 || column >= console::pixelWidth)
+            return "guessColumn[" + std::to_string(k) + "] is " + std::to_string(column);
+    }
+    return {};
+}
+
+TEST(Soak, NewtonUnitTakesAnyKeys) {
+    const SoakSettings settings = settingsFromEnvironment();
+    const SoakResult result = runSoak(
+        settings, '1',
+        [](console::Console& console, shell::PackageState state) {
+            return std::make_unique<newton::NewtonUnit>(console, std::move(state));
+        },
+        guessColumnFault);
+    expectSound(settings, result, "newton-unit",
+                {
+                    "CAN YOU GIVE A VALUE OF X CLOSE ENOUGH TO A ROOT OF P(X), Y OR N ?",
+                    "OVERFLOW.PRESS SPACE BAR FOR A NEW INTERVAL,OR 1 FOR ANOTHER POLYNOMIAL.",
+                    "WHAT IS YOUR GUESS OF A ROOT OF P(X) ?",
+                    "NO CONVERGENCE.1: TO SEE WHY,2: ANOTHER GUESS,3: ANOTHER POLYNOMIAL,4: MENU.",
+                    "PRESS SPACE BAR TO CONTINUE.",
+                    "PRESS SP.BAR FOR ONE MORE STEP,1 TO LOOK FOR OTHER ZEROS,E FOR ELSE",
+                    "PRESS SP.BAR TO LOOK FOR OTHER ZEROS, E FOR ELSE",
+                    "OVERFLOW. PRESS SPACE BAR FOR A NEW GUESS, OR E FOR ELSE.",
+                    "PRESS 1 TO TRY ANOTHER POLYNOMIAL. PRESS M TO GO BACK TO THE MENU.",
+                });
+}
+
+TEST(Soak, BisectionUnitTakesAnyKeys) {
+    const SoakSettings settings = settingsFromEnvironment();
+    const SoakResult result =
+        runSoak(settings, '2', [](console::Console& console, shell::PackageState state) {
+            return std::make_unique<bisection::BisectionUnit>(console, std::move(state));
+        });
+    expectSound(settings, result, "bisection-unit",
+                {
+                    "CAN YOU GIVE 2 VALUES OF X AT WHICH P(X) HAS OPPOSITE SIGNS, Y OR N ?",
+                    "OVERFLOW. PRESS SPACE BAR FOR A NEW INTERVAL, OR E FOR ELSE.",
+                    "WHAT IS THE LOWER BOUND OF YOUR SUBINTERVAL ?",
+                    "WHAT IS THE UPPER BOUND OF YOUR SUBINTERVAL ?",
+                    "SAME SIGN AT ENDPOINTS. PRESS SPACE BAR TO REENTER, E FOR ELSE.",
+                    "PRESS SP.BAR FOR ONE MORE STEP,1 TO LOOK FOR 0THER ZEROS,E TO END THIS UNIT",
+                    "PRESS SPACE BAR TO LOOK FOR OTHER ZEROS, E FOR ELSE.",
+                    "OVERFLOW. PRESS SPACE BAR FOR A NEW SUBINTERVAL, OR E FOR ELSE.",
+                    "PRESS 1 TO TRY ANOTHER POLYNOMIAL. PRESS M TO GO BACK TO THE MENU.",
+                });
+}
+
+}  // namespace
+}  // namespace soak

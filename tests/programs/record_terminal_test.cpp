@@ -17,50 +17,12 @@
 
 #include "key_script.h"
 #include "program_runner.h"
+#include "tmux_support.h"
 
 namespace programs {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string shellQuoted(const std::string& text) {
-    std::string result = "'";
-    for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string outputOf(const std::string& command) {
-    std::string output;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
-
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5000ms) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(20ms);
-    }
-}
-
-// Rows as the pane shows them, without trailing blanks and blank rows at the bottom.
-std::string visibleRows(const std::string& text) {
-    std::vector<std::string> rows;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        rows.push_back(line);
-    }
-    while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    std::string joined;
-    for (const auto& row : rows) joined += row + "\n";
-    return joined;
-}
 
 std::string headlessScreen(const std::string& program, const std::string& keys) {
     return visibleRows(runProgram(program, keys).text);
@@ -89,8 +51,7 @@ public:
     }
 
     std::string tmux(const std::string& arguments) const {
-        return outputOf("env -u TMUX LANG=C.UTF-8 LC_ALL=C.UTF-8 tmux -u -f /dev/null -L " + socket_ + " " +
-                        arguments + " 2>&1");
+        return tmuxOn(socket_, arguments);
     }
     std::string screen() const { return visibleRows(tmux("capture-pane -p -t pane")); }
     bool shows(const std::string& expected, std::chrono::milliseconds limit = 5000ms) const {
@@ -114,9 +75,6 @@ public:
 private:
     std::string socket_;
 };
-
-#define SKIP_WITHOUT_TMUX() \
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed"
 
 // The keys of a homework up to its first Newton step, typed one answer at a time.
 const std::vector<std::string> homeworkAnswers = {"2", "2\r", "1\r", "0\r", "-4\r", " ", " ", "Y", "3\r"};

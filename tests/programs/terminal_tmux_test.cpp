@@ -16,43 +16,12 @@
 #include <vector>
 
 #include "program_runner.h"
+#include "tmux_support.h"
 
 namespace programs {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string shellQuoted(const std::string& text) {
-    std::string result = "'";
-    for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string commandOutput(const std::string& command) {
-    std::string output;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
-
-bool tmuxInstalled() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
-
-// Rows as a person reads them: trailing blanks and blank rows at the bottom do not show.
-std::string visibleRows(const std::string& text) {
-    std::vector<std::string> rows;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        rows.push_back(line);
-    }
-    while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    std::string joined;
-    for (const auto& row : rows) joined += row + "\n";
-    return joined;
-}
 
 // The headless dump of the same script, placed where a terminal of this size shows it.
 std::string headlessScreen(const std::string& keys, int top = 0, int left = 0) {
@@ -62,15 +31,6 @@ std::string headlessScreen(const std::string& keys, int top = 0, int left = 0) {
     std::istringstream lines(run.text);
     for (std::string line; std::getline(lines, line);) placed += std::string(std::size_t(left), ' ') + line + "\n";
     return visibleRows(placed);
-}
-
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5000ms) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(20ms);
-    }
 }
 
 // A shell in a tmux pane that notes the terminal's modes, waits for a file named "go", runs the
@@ -107,8 +67,7 @@ public:
     }
 
     std::string tmux(const std::string& arguments) const {
-        return commandOutput("env -u TMUX LANG=C.UTF-8 LC_ALL=C.UTF-8 tmux -u -f /dev/null -L " + socket_ + " " +
-                             arguments + " 2>&1");
+        return tmuxOn(socket_, arguments);
     }
     std::string capture() const { return visibleRows(tmux("capture-pane -p -t pane")); }
     std::string captureWithColours() const { return tmux("capture-pane -e -p -t pane"); }
@@ -148,9 +107,6 @@ private:
     std::string socket_;
     std::string folder_;
 };
-
-#define SKIP_WITHOUT_TMUX() \
-    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed"
 
 TEST(TerminalInTmux, EveryScreenOfTheMenusAndChainsIsTheHeadlessOne) {
     SKIP_WITHOUT_TMUX();

@@ -17,8 +17,10 @@ std::unique_ptr<FrontEnd> makeTerminalFrontEnd(const CarriedSettings& carried);
 #endif
 
 #ifdef WITH_WINDOW
-// True when a display is there to open a window on.
+// True when the environment names a display to open a window on; whether it answers is
+// found when the window opens.
 bool windowDisplayAvailable();
+// Opens the window module on first use; throws WindowError when it or the window cannot be opened.
 std::unique_ptr<FrontEnd> makeWindowFrontEnd(const CarriedSettings& carried);
 #endif
 

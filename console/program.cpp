@@ -20,6 +20,10 @@
 #include "key_script.h"
 #include "transcript.h"
 
+#ifdef WITH_WINDOW
+#include "window_module.h"
+#endif
+
 #ifdef __EMSCRIPTEN__
 #include "browser_front_end.h"
 #include "browser_handover.h"
@@ -86,11 +90,14 @@ std::unique_ptr<FrontEnd> interactiveFrontEnd(ConsoleKind kind, const CarriedSet
 #endif
 }
 
+bool terminalAvailable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
 ConsoleKind automaticKind() {
 #ifdef WITH_WINDOW
-    if (windowDisplayAvailable()) return ConsoleKind::Window;
+    // Without its module the window is not there to choose, as without a display.
+    if (windowDisplayAvailable() && windowModuleLoads()) return ConsoleKind::Window;
 #endif
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return ConsoleKind::Terminal;
+    if (terminalAvailable()) return ConsoleKind::Terminal;
     throw StartError("no display and no terminal to run in (try --console=headless)");
 }
 
@@ -105,15 +112,35 @@ void checkStandardStreamsFree(ConsoleKind kind, const CommandLine& line) {
                                "give a file name");
 }
 
+#ifdef WITH_WINDOW
+// A display is only known to answer once the window opens; chosen automatically, a window
+// that does not open gives way to the terminal.
+std::unique_ptr<FrontEnd> windowOrTerminal(const CommandLine& line) {
+    try {
+        return makeWindowFrontEnd({});
+    } catch (const WindowError&) {
+        if (!terminalAvailable()) throw;
+    }
+    checkStandardStreamsFree(ConsoleKind::Terminal, line);
+    return interactiveFrontEnd(ConsoleKind::Terminal, {});
+}
+#endif
+
 std::unique_ptr<FrontEnd> frontEndOf(ConsoleKind kind, const CommandLine& line) {
     if (kind == ConsoleKind::Headless) return std::make_unique<HeadlessFrontEnd>(headlessSettingsOf(line));
-    if (kind == ConsoleKind::Auto) kind = automaticKind();
+    const bool chosenAutomatically = kind == ConsoleKind::Auto;
+    if (chosenAutomatically) kind = automaticKind();
     checkStandardStreamsFree(kind, line);
     std::optional<ReplaySettings> replay;
     if (line.keysFile)
         replay = ReplaySettings{parseKeyScript(readKeyScript(*line.keysFile)),
                                 line.keyDelayMilliseconds.value_or(defaultKeyDelayMilliseconds)};
+#ifdef WITH_WINDOW
+    auto frontEnd = chosenAutomatically && kind == ConsoleKind::Window ? windowOrTerminal(line)
+                                                                        : interactiveFrontEnd(kind, {});
+#else
     auto frontEnd = interactiveFrontEnd(kind, {});
+#endif
     if (replay) frontEnd = std::make_unique<KeyReplayFrontEnd>(std::move(frontEnd), std::move(*replay));
     return frontEnd;
 }

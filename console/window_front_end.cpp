@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "front_end_choice.h"
 #include "screenshot.h"
 #include "window_keys.h"
 
@@ -315,19 +314,10 @@ void WindowFrontEnd::closeWindow() {
     SDL_Quit();
 }
 
-bool windowDisplayAvailable() {
-    // Only where a desktop is there: SDL would also take over a bare text console.
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) return false;
-    SDL_SetMainReady();
-    const bool available = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetNumVideoDisplays() > 0;
-    SDL_Quit();
-    return available;
-}
-
-std::unique_ptr<FrontEnd> makeWindowFrontEnd(const CarriedSettings& carried) {
+FrontEnd* tarvelinMakeWindowFrontEnd(const CarriedSettings& carried) {
     auto place = windowPlaceOf(carried);
     auto rehearsal = WindowRehearsal::fromEnvironment(carried);
-    return std::make_unique<WindowFrontEnd>(place, std::move(rehearsal));
+    return new WindowFrontEnd(place, std::move(rehearsal));
 }
 
 }  // namespace console

@@ -9,20 +9,14 @@
 #include <memory>
 #include <optional>
 
-#include "command_line.h"
 #include "front_end.h"
 #include "window_beeper.h"
 #include "window_frame.h"
+#include "window_module.h"
 #include "window_place.h"
 #include "window_rehearsal.h"
 
 namespace console {
-
-// No window could be opened. It ends the start as a console choice on the command line
-// that cannot be followed does, with the reason and the status of bad input.
-struct WindowError : CommandLineError {
-    using CommandLineError::CommandLineError;
-};
 
 class WindowFrontEnd : public FrontEnd {
 public:

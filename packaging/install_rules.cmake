@@ -25,3 +25,9 @@ install(FILES ${installedPages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvelin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvelin.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The window front end is a module the programs open at run time; they look for it in
+# ../lib/tarvelin-units beside their own folder.
+if(TARGET tarvelin-window)
+  install(TARGETS tarvelin-window LIBRARY DESTINATION lib/tarvelin-units)
+endif()

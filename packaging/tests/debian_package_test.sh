@@ -37,10 +37,16 @@ for package in "${required_packages[@]}"; do
 done
 
 # Every file of the package, with its mode and owner; the folders are dpkg's business.
+# The window front end's module is there exactly when its library is among the dependencies.
+window_module=
+for package in "${required_packages[@]}"; do
+    [ "$package" = libsdl2-2.0-0 ] && window_module="
+-rw-r--r-- root/root ./usr/lib/tarvelin-units/tarvelin-window.so"
+done
 contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort -k3)
 expect_equal "files of the package" "-rwxr-xr-x root/root ./usr/bin/bisection-unit
 -rwxr-xr-x root/root ./usr/bin/newton-unit
--rwxr-xr-x root/root ./usr/bin/tarvelin
+-rwxr-xr-x root/root ./usr/bin/tarvelin$window_module
 -rw-r--r-- root/root ./usr/share/applications/tarvelin.desktop
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/tarvelin.svg
 -rw-r--r-- root/root ./usr/share/man/man6/bisection-unit.6.gz
@@ -56,6 +62,10 @@ if command -v file >/dev/null; then
     for program in tarvelin newton-unit bisection-unit; do
         file -b "$root/usr/bin/$program" | grep -q ', stripped' || fail "usr/bin/$program is not stripped"
     done
+    if [ -n "$window_module" ]; then
+        file -b "$root/usr/lib/tarvelin-units/tarvelin-window.so" | grep -q ', stripped' ||
+            fail "usr/lib/tarvelin-units/tarvelin-window.so is not stripped"
+    fi
 fi
 expect_package_tour "$root/usr/bin"
 expect_manual_pages_found "$root/usr/share/man" "$version"

@@ -12,9 +12,13 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
+# The window front end's module comes along where the build has one.
+window_module=
+[ -f "$build/bin/tarvelin-window.so" ] && window_module="
+lib/tarvelin-units/tarvelin-window.so"
 expected="bin/bisection-unit
 bin/newton-unit
-bin/tarvelin
+bin/tarvelin$window_module
 share/applications/tarvelin.desktop
 share/icons/hicolor/scalable/apps/tarvelin.svg
 share/man/man6/bisection-unit.6.gz
@@ -29,6 +33,12 @@ expect_equal "tarvelin --version" "TARVELIN $version" "$("$prefix/bin/tarvelin" 
 expect_equal "newton-unit --version" "NEWTON-UNIT $version" "$("$prefix/bin/newton-unit" --version)"
 expect_equal "bisection-unit --version" "BISECTION-UNIT $version" "$("$prefix/bin/bisection-unit" --version)"
 
+if [ -n "$window_module" ]; then
+    # The installed programs find the module in its installed place.
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy WINDOW_TEST_KEYS=4 \
+        "$prefix/bin/newton-unit" --console=window </dev/null >/dev/null ||
+        fail "the installed newton-unit cannot open its window"
+fi
 expect_package_tour "$prefix/bin"
 expect_manual_pages_found "$prefix/share/man" "$version"
 expect_desktop_entry "$prefix/share/applications/tarvelin.desktop" \

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screen.h"
 
@@ -22,6 +23,8 @@ ScreenPixels renderPixels(const Screen& screen);
 
 // Writes rendered pixels as a PNG file; false when the file cannot be written.
 bool writePixelsPng(const ScreenPixels& pixels, const std::string& path);
+// Writes 8-bit RGB rows, three bytes a pixel, of any size as a PNG file.
+bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb, const std::string& path);
 
 // Writes the rendered screen as a PNG file; false when the file cannot be written.
 bool writePng(const Screen& screen, const std::string& path);

@@ -1,12 +1,11 @@
 #include "window_rehearsal.h"
 
-#include <png.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
 
 #include "key_script.h"
+#include "png_dump.h"
 #include "window_keys.h"
 
 namespace console {
@@ -132,14 +131,7 @@ bool writePicture(SDL_Renderer* renderer, const std::string& path) {
     std::vector<std::uint8_t> bytes(std::size_t(width) * std::size_t(height) * 3);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, bytes.data(), width * 3) != 0)
         return false;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGB;
-    const int written = png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr);
-    png_image_free(&image);
-    return written != 0;
+    return writeRgbPng(width, height, bytes, path);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "bisection_unit.h"
 #include "support/scripted_console.h"
+#include "support/screen_rows.h"
 
 namespace bisection {
 
@@ -32,9 +33,7 @@ const std::string signQuestion = "CAN YOU GIVE 2 VALUES OF X AT WHICH P(X) HAS O
 const std::string anotherPolynomial = "PRESS 1 TO TRY ANOTHER POLYNOMIAL. PRESS M TO GO BACK TO THE MENU.";
 const std::string degreeQuestion = "WHAT IS THE DEGREE OF YOUR POLYNOMIAL ?";
 
-inline std::string padded(const std::string& text) {
-    return text.substr(0, 80) + std::string(80 - std::min<std::size_t>(text.size(), 80), ' ');
-}
+using testing_support::padded;
 const std::string blankRow(80, ' ');
 
 // Row 25 while a question waits for its first key.

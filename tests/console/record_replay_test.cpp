@@ -11,9 +11,12 @@
 #include "key_recorder.h"
 #include "key_replay_front_end.h"
 #include "key_script.h"
+#include "support/files.h"
 
 namespace console {
 namespace {
+
+using testing_support::readFile;
 
 // A keyboard typed by the test, which notes what was asked of it.
 class TypingFrontEnd : public FrontEnd {
@@ -46,13 +49,6 @@ public:
 private:
     std::deque<Key> typed_;
 };
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string tempPath(const std::string& name) {
     return ::testing::TempDir() + name + "_" +
@@ -136,9 +132,9 @@ TEST(KeyRecorder, EveryKeyIsInTheFileAsSoonAsItArrives) {
     const std::string path = tempPath("recording");
     KeyRecorder recorder(std::make_unique<TypingFrontEnd>("2<Space>"), path, SessionFile::Started);
     recorder.waitForKey();
-    EXPECT_EQ(readAll(path), "2") << "written before the next key is asked for";
+    EXPECT_EQ(readFile(path), "2") << "written before the next key is asked for";
     recorder.waitForKey();
-    EXPECT_EQ(readAll(path), "2<Space>");
+    EXPECT_EQ(readFile(path), "2<Space>");
 }
 
 TEST(KeyRecorder, TheRecordingTypesTheSameKeysAgain) {
@@ -149,8 +145,8 @@ TEST(KeyRecorder, TheRecordingTypesTheSameKeysAgain) {
         while (recorder.waitForKey()) {
         }
     }
-    EXPECT_EQ(keyScriptOf(parseKeyScript(readAll(path))), keys);
-    EXPECT_EQ(readAll(path).substr(0, 10), "12<Enter>\n") << "an answer a line";
+    EXPECT_EQ(keyScriptOf(parseKeyScript(readFile(path))), keys);
+    EXPECT_EQ(readFile(path).substr(0, 10), "12<Enter>\n") << "an answer a line";
 }
 
 TEST(KeyRecorder, AStartedRecordingReplacesTheFileAndAContinuedOneAddsToIt) {
@@ -168,7 +164,7 @@ TEST(KeyRecorder, AStartedRecordingReplacesTheFileAndAContinuedOneAddsToIt) {
     }
     KeyRecorder next(std::make_unique<TypingFrontEnd>("2"), path, SessionFile::Continued);
     next.waitForKey();
-    EXPECT_EQ(readAll(path), "12");
+    EXPECT_EQ(readFile(path), "12");
 }
 
 TEST(KeyRecorder, AFileThatCannotBeWrittenIsNamed) {
@@ -187,7 +183,7 @@ TEST(KeyRecorder, NothingIsWrittenWhenNoKeyCame) {
     const std::string path = tempPath("recording");
     KeyRecorder recorder(std::make_unique<TypingFrontEnd>(""), path, SessionFile::Started);
     EXPECT_FALSE(recorder.waitForKey().has_value());
-    EXPECT_EQ(readAll(path), "");
+    EXPECT_EQ(readFile(path), "");
 }
 
 }  // namespace

@@ -8,16 +8,12 @@
 
 #include "png_dump.h"
 #include "screenshot.h"
+#include "support/files.h"
 
 namespace console {
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 TEST(Screenshot, TheNameHoldsTheProgramTheDayAndTheSecond) {
     struct Case {
@@ -50,8 +46,8 @@ TEST(Screenshot, ThePictureIsByteForByteTheHeadlessDump) {
     const std::string taken = ::testing::TempDir() + "screenshot_taken.png";
     ASSERT_TRUE(writePng(screen, dump));
     ASSERT_TRUE(writePixelsPng(renderPixels(screen), taken));
-    EXPECT_FALSE(readAll(dump).empty());
-    EXPECT_EQ(readAll(taken), readAll(dump));
+    EXPECT_FALSE(readFile(dump).empty());
+    EXPECT_EQ(readFile(taken), readFile(dump));
 }
 
 // Saving writes into the current folder, so the test works in a folder of its own.
@@ -94,7 +90,7 @@ TEST_F(ScreenshotFolder, PicturesOfTheSameSecondAreAllKept) {
     // Unless the clock turned a second between them, the later ones carry a number.
     for (const auto& said : {first, second, third}) {
         ASSERT_EQ(said.substr(0, 16), "screen saved as ") << said;
-        EXPECT_EQ(readAll(said.substr(16)), readAll(names[0])) << said;
+        EXPECT_EQ(readFile(said.substr(16)), readFile(names[0])) << said;
     }
     if (first.substr(16, 24) == third.substr(16, 24)) {
         EXPECT_EQ(second, first.substr(0, first.size() - 4) + "-2.png");

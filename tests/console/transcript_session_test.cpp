@@ -11,16 +11,12 @@
 #include "headless_front_end.h"
 #include "key_script.h"
 #include "transcript.h"
+#include "support/files.h"
 
 namespace console {
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 // A console whose headless front end types a script, with a transcript written around it.
 class TranscriptSession : public ::testing::Test {
@@ -36,7 +32,7 @@ protected:
     }
     Console& console() { return *console_; }
     Transcript& transcript() { return *transcript_; }
-    std::string written() const { return readAll(path); }
+    std::string written() const { return readFile(path); }
 
     const std::string path = ::testing::TempDir() + "transcript_" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";

@@ -11,6 +11,7 @@
 
 #include "newton_unit.h"
 #include "support/scripted_console.h"
+#include "support/screen_rows.h"
 
 namespace newton {
 
@@ -36,9 +37,7 @@ inline std::string spaces(int count) {
     return keys;
 }
 
-inline std::string padded(const std::string& text) {
-    return text.substr(0, 80) + std::string(80 - std::min<std::size_t>(text.size(), 80), ' ');
-}
+using testing_support::padded;
 
 // Row 25 while a one-key question waits for its key in column 78.
 inline std::string awaiting(const std::string& question) {

@@ -8,6 +8,7 @@
 #include "derivative.h"
 #include "programs/program_runner.h"
 #include "support/scripted_console.h"
+#include "support/screen_rows.h"
 
 namespace poly {
 namespace {
@@ -55,9 +56,7 @@ const std::string fifthPower = "5<Enter>1<Enter>0<Enter>0<Enter>0<Enter>0<Enter>
 const std::string graphFrom1To40000000 = "N1<Enter>40000000<Enter><Space>";
 const std::string graphFromMinus20To20 = "N-20<Enter>20<Enter><Space>";
 
-std::string padded(const std::string& text) {
-    return text.substr(0, 80) + std::string(80 - std::min<std::size_t>(text.size(), 80), ' ');
-}
+using testing_support::padded;
 const std::string blankRow(80, ' ');
 
 // Row 25 while a question waits for its first key.

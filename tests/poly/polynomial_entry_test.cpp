@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "workbench_fixture.h"
+#include "support/screen_rows.h"
 
 namespace poly {
 namespace {
@@ -23,7 +24,7 @@ std::string coefficientQuestion(const std::string& power) {
     return "WHAT IS THE COEFFICIENT OF X^" + power + " ?";
 }
 
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+using testing_support::padded;
 
 // Row 25 while a question waits for the first key: the question, then the field cursor
 // alone in the field's first cell.

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/files.h"
+
 namespace programs {
 
 inline std::string programFolder() {
@@ -15,17 +17,8 @@ inline std::string programFolder() {
     return folder != nullptr ? folder : "bin";
 }
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
 struct ProgramRun {
     int status = -1;

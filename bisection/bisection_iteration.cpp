@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "bisection_unit.h"
-#include "flow.h"
+#include "bisection/bisection_unit.h"
+#include "poly/flow.h"
 
 namespace bisection {
 

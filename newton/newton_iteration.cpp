@@ -4,10 +4,10 @@
 #include <cassert>
 #include <cstddef>
 
-#include "flow.h"
-#include "newton_unit.h"
-#include "number_text.h"
-#include "screen_layout.h"
+#include "core/number_text.h"
+#include "newton/newton_unit.h"
+#include "poly/flow.h"
+#include "shell/screen_layout.h"
 
 namespace newton {
 

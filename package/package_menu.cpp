@@ -1,10 +1,10 @@
-#include "package_menu.h"
+#include "package/package_menu.h"
 
 #include <utility>
 
-#include "number_text.h"
-#include "package_screen.h"
-#include "package_units.h"
+#include "core/number_text.h"
+#include "shell/package_screen.h"
+#include "shell/package_units.h"
 
 namespace package {
 

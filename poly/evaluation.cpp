@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "workbench.h"
+#include "poly/workbench.h"
 
 namespace poly {
 

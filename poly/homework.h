@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "key_sets.h"
+#include "shell/key_sets.h"
 
 namespace poly {
 
@@ -38,8 +38,5 @@ struct HomeworkProfile {
     // Where the overflow question's answer other than the space bar leads.
     HomeworkPoint overflowOtherPoint = HomeworkPoint::EnterPolynomial;
 };
-
-HomeworkProfile newtonHomework();
-HomeworkProfile bisectionHomework();
 
 }  // namespace poly

@@ -2,9 +2,9 @@
 // both ask: its two bounds, and whether to keep it.
 #include <utility>
 
-#include "number_text.h"
-#include "screen_layout.h"
-#include "workbench.h"
+#include "core/number_text.h"
+#include "poly/workbench.h"
+#include "shell/screen_layout.h"
 
 namespace poly {
 

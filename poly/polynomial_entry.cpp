@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "number_text.h"
-#include "screen_layout.h"
-#include "workbench.h"
+#include "core/number_text.h"
+#include "poly/workbench.h"
+#include "shell/screen_layout.h"
 
 namespace poly {
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "console.h"
-#include "graphics_layout.h"
-#include "homework.h"
-#include "shell.h"
-#include "single.h"
+#include "core/single.h"
+#include "poly/graphics_layout.h"
+#include "poly/homework.h"
+#include "session/console.h"
+#include "shell/shell.h"
 
 namespace poly {
 

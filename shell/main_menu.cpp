@@ -1,6 +1,6 @@
-#include "number_text.h"
-#include "screen_layout.h"
-#include "shell.h"
+#include "core/number_text.h"
+#include "shell/screen_layout.h"
+#include "shell/shell.h"
 
 namespace shell {
 

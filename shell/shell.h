@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "key_sets.h"
-#include "package_state.h"
-#include "unit_profile.h"
-#include "unit_work.h"
+#include "session/console.h"
+#include "shell/key_sets.h"
+#include "shell/package_state.h"
+#include "shell/unit_profile.h"
+#include "shell/unit_work.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "shell.h"
+#include "shell/shell.h"
 
 namespace shell {
 

@@ -1,10 +1,10 @@
-#include "screen.h"
+#include "core/screen.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
-#include "glyphs.h"
+#include "core/glyphs.h"
 
 namespace console {
 

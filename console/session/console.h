@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "front_end.h"
-#include "handover.h"
-#include "screen.h"
-#include "single.h"
+#include "core/screen.h"
+#include "core/single.h"
+#include "session/front_end.h"
+#include "session/handover.h"
 
 namespace console {
 

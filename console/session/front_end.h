@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "handover.h"
-#include "key.h"
-#include "screen.h"
+#include "core/key.h"
+#include "core/screen.h"
+#include "session/handover.h"
 
 namespace console {
 

@@ -1,9 +1,9 @@
-#include "handover.h"
+#include "session/handover.h"
 
 #include <set>
 
-#include "hex_digits.h"
-#include "printable_text.h"
+#include "core/hex_digits.h"
+#include "core/printable_text.h"
 
 namespace console {
 

@@ -1,12 +1,12 @@
-#include "key_replay_front_end.h"
+#include "wrappers/key_replay_front_end.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include "handover.h"
-#include "key_script.h"
-#include "printable_text.h"
+#include "core/key_script.h"
+#include "core/printable_text.h"
+#include "session/handover.h"
 
 namespace console {
 

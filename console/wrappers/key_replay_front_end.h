@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "carried_values.h"
-#include "command_line.h"
-#include "passing_front_end.h"
+#include "session/carried_values.h"
+#include "session/start_failures.h"
+#include "wrappers/passing_front_end.h"
 
 namespace console {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "front_end.h"
+#include "session/front_end.h"
 
 namespace console {
 

@@ -1,9 +1,9 @@
-#include "screen_reading.h"
+#include "wrappers/screen_reading.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "cp437.h"
+#include "core/cp437.h"
 
 namespace console {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "key.h"
-#include "screen.h"
+#include "core/key.h"
+#include "core/screen.h"
 
 namespace console {
 

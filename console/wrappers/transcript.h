@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "carried_values.h"
-#include "key_recorder.h"
-#include "screen_reading.h"
+#include "session/carried_values.h"
+#include "wrappers/key_recorder.h"
+#include "wrappers/screen_reading.h"
 
 namespace console {
 

@@ -1,8 +1,8 @@
-#include "handover.h"
+#include "session/handover.h"
 
 #include <gtest/gtest.h>
 
-#include "trace.h"
+#include "wrappers/trace.h"
 
 namespace console {
 namespace {

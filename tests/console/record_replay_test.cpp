@@ -7,11 +7,11 @@
 #include <memory>
 #include <sstream>
 
-#include "command_line.h"
-#include "key_recorder.h"
-#include "key_replay_front_end.h"
-#include "key_script.h"
+#include "core/key_script.h"
+#include "start/command_line.h"
 #include "support/files.h"
+#include "wrappers/key_recorder.h"
+#include "wrappers/key_replay_front_end.h"
 
 namespace console {
 namespace {

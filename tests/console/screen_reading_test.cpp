@@ -1,6 +1,6 @@
 // What is read off the homework's graphics screen: the polynomial's two rows as one line,
 // and a graph's labels as one line for each axis.
-#include "screen_reading.h"
+#include "wrappers/screen_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "package_screen.h"
+#include "shell/package_screen.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"
 

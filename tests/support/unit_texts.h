@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell.h"
+#include "shell/shell.h"
 #include "support/screen_rows.h"
 
 namespace testing_support {

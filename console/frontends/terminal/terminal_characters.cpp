@@ -1,10 +1,10 @@
-#include "terminal_characters.h"
+#include "frontends/terminal/terminal_characters.h"
 
 #include <array>
 #include <cctype>
 #include <string>
 
-#include "cp437.h"
+#include "core/cp437.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "terminal_front_end.h"
+#include "frontends/terminal/terminal_front_end.h"
 
 #include <langinfo.h>
 #include <poll.h>
@@ -13,18 +13,18 @@
 #include <cwchar>
 #include <memory>
 
-#include "command_line.h"
-#include "cp437.h"
-#include "output_file.h"
-#include "png_file.h"
-#include "printable_text.h"
-#include "screenshot.h"
-#include "terminal_braille.h"
-#include "terminal_curses.h"
-#include "terminal_keys.h"
-#include "terminal_modes.h"
-#include "terminal_signals.h"
-#include "terminal_type.h"
+#include "core/cp437.h"
+#include "core/output_file.h"
+#include "core/printable_text.h"
+#include "frontends/terminal/terminal_braille.h"
+#include "frontends/terminal/terminal_curses.h"
+#include "frontends/terminal/terminal_keys.h"
+#include "frontends/terminal/terminal_modes.h"
+#include "frontends/terminal/terminal_signals.h"
+#include "frontends/terminal/terminal_type.h"
+#include "png/png_file.h"
+#include "png/screenshot.h"
+#include "session/start_failures.h"
 
 namespace console {
 

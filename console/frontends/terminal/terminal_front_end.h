@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
-#include "carried_values.h"
-#include "front_end.h"
-#include "terminal_characters.h"
-#include "terminal_colours.h"
-#include "terminal_layout.h"
+#include "frontends/terminal/terminal_characters.h"
+#include "frontends/terminal/terminal_colours.h"
+#include "frontends/terminal/terminal_layout.h"
+#include "session/carried_values.h"
+#include "session/front_end.h"
 
 // The terminal library's own type, kept out of this header with the rest of its names.
 struct screen;

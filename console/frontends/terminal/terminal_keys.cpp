@@ -1,6 +1,6 @@
-#include "terminal_keys.h"
+#include "frontends/terminal/terminal_keys.h"
 
-#include "terminal_curses.h"
+#include "frontends/terminal/terminal_curses.h"
 
 namespace console {
 

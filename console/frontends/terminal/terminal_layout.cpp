@@ -1,6 +1,6 @@
-#include "terminal_layout.h"
+#include "frontends/terminal/terminal_layout.h"
 
-#include "screen.h"
+#include "core/screen.h"
 
 namespace console {
 

@@ -1,10 +1,10 @@
-#include "terminal_type.h"
+#include "frontends/terminal/terminal_type.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "terminal_curses.h"
+#include "frontends/terminal/terminal_curses.h"
 // Apart from the rest of the front end: this header defines names such as lines and columns.
 #include <term.h>
 

@@ -1,5 +1,5 @@
 // What the terminal is sent for the cells of both screens in a UTF-8 and in any other locale.
-#include "terminal_characters.h"
+#include "frontends/terminal/terminal_characters.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cell_pixels.h"
+#include "frontends/terminal/terminal_braille.h"
 #include "support/less_or_equal_sign.h"
-#include "terminal_braille.h"
 
 namespace console {
 namespace {

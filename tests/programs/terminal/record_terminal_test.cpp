@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "key_script.h"
+#include "core/key_script.h"
 #include "tmux_pane.h"
 
 namespace programs {

@@ -1,12 +1,12 @@
-#include "command_line.h"
+#include "start/command_line.h"
 
 #include <getopt.h>
 
 #include <cstdio>
 
-#include "front_end_registry.h"
-#include "key_script.h"
-#include "printable_text.h"
+#include "core/key_script.h"
+#include "core/printable_text.h"
+#include "start/front_end_registry.h"
 
 namespace console {
 

@@ -1,0 +1,37 @@
+// What stops a program before its session starts, and the key delay, which the command line
+// and the hand-over both carry: front ends and wrappers below the start-up take these too.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace console {
+
+constexpr int defaultKeyDelayMilliseconds = 300;
+constexpr int longestKeyDelayMilliseconds = 60000;
+
+struct CommandLineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The chosen front end cannot start here, as a window without a display; chosen
+// automatically, the next that can run here is tried.
+struct FrontEndUnavailable : CommandLineError {
+    using CommandLineError::CommandLineError;
+};
+
+// The program cannot start with what it was given, as a key script that cannot be read.
+struct StartError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A key delay as given on the command line or carried in a hand-over, if it is one.
+inline std::optional<int> keyDelayOf(const std::string& text) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(text) > longestKeyDelayMilliseconds)
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+}  // namespace console

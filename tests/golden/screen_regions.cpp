@@ -58,8 +58,8 @@ std::vector<std::string> tileDigests(const std::string& path) {
         for (int tileX = 0; tileX < tileColumns; ++tileX) {
             ShortDigest digest;
             for (int y = tileY * picture.height / tileRows; y < (tileY + 1) * picture.height / tileRows; ++y)
-                for (int x = tileX * picture.width / tileColumns; x < (tileX + 1) * picture.width / tileColumns;
-                     ++x) {
+                for (int x = tileX * picture.width / tileColumns;
+                     x < (tileX + 1) * picture.width / tileColumns; ++x) {
                     const std::uint32_t colour = picture.at(x, y);
                     for (int shift = 16; shift >= 0; shift -= 8) digest.add(std::uint8_t(colour >> shift));
                 }
@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s TEXT_DUMP PNG_DUMP\n", argv[0]);
         return 2;
     }
-    std::printf("rows=%s tiles=%s\n", joined(rowDigests(argv[1])).c_str(), joined(tileDigests(argv[2])).c_str());
+    std::printf("rows=%s tiles=%s\n", joined(rowDigests(argv[1])).c_str(),
+                joined(tileDigests(argv[2])).c_str());
     return 0;
 }

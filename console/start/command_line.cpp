@@ -64,6 +64,7 @@ enum OptionCode : int {
     traceCode,
     recordCode,
     transcriptCode,
+    animationCode,
     keyDelayCode,
     scalingCode,
     handoverCode,
@@ -87,6 +88,7 @@ const OptionInfo optionInfos[] = {
     {"trace", traceCode, true, "a file name", &CommandLine::traceFile},
     {"record", recordCode, true, "a file name", &CommandLine::recordFile},
     {"transcript", transcriptCode, true, "a file name", &CommandLine::transcriptFile},
+    {"animation", animationCode, true, "a file name", &CommandLine::animationFile},
     {"key-delay", keyDelayCode, true, nullptr},
     {"scaling", scalingCode, true, "even or nearest", &CommandLine::scaling},
     {"handover-fd", handoverCode, true, "a file descriptor number"},
@@ -226,19 +228,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     // A program started by another of the package takes all it runs with from the hand-over.
     const bool anyOther = line.console != automaticConsole || line.displayKind || line.keysFile ||
                           line.dumpTextFile || line.dumpPngFile || line.traceFile || line.recordFile ||
-                          line.transcriptFile || line.keyDelayMilliseconds || line.scaling;
+                          line.transcriptFile || line.animationFile || line.keyDelayMilliseconds ||
+                          line.scaling;
     if (line.handoverDescriptor && anyOther)
         throw wrongLine(
             "--handover-fd takes no other option: the program before hands over the front end, the keys, "
-            "the dumps, the trace, the recording and the transcript");
+            "the dumps, the trace, the recording, the transcript and the animation");
     if (line.console != headlessConsole) {
         for (const auto* given : {&line.dumpTextFile, &line.dumpPngFile, &line.traceFile})
             if (given->has_value())
                 throw wrongLine("--dump-text, --dump-png and --trace need --console=headless");
     }
-    // Headless, the script is the whole input and is typed without pauses.
-    if (line.keyDelayMilliseconds && (!line.keysFile || line.console == headlessConsole))
-        throw wrongLine("--key-delay needs --keys and a console other than headless");
+    // Headless, the script is the whole input and is typed without pauses; there the key
+    // delay is only the time each key's frame stands in the animation.
+    if (line.keyDelayMilliseconds &&
+        (!line.keysFile || (line.console == headlessConsole && !line.animationFile)))
+        throw wrongLine("--key-delay needs --keys and a console other than headless, or --animation");
     return line;
 }
 
@@ -256,7 +261,8 @@ std::string usageText(const std::string& executable, const std::string& summary)
            "                     M monochrome, anything else plain (default C)\n"
            "  --keys=FILE        the keys to type, as a key script; - is standard input; headless:\n"
            "                     all the input; else played visibly, then the keyboard takes over\n"
-           "  --key-delay=MS     the pause before each key played from --keys (default 300)\n"
+           "  --key-delay=MS     the pause before each key played from --keys (default 300), and\n"
+           "                     the time its screen stands in the animation, headless too\n"
            "  --scaling=even|nearest\n"
            "                     the window: even, each screen pixel as big as the next, enlarged\n"
            "                     by the largest whole factor that fits and smoothed only the rest\n"
@@ -265,6 +271,9 @@ std::string usageText(const std::string& executable, const std::string& summary)
            "  --record=FILE      writes every key as it is typed, as a key script\n"
            "  --transcript=FILE  writes what the screen says, line by line as it appears, and each\n"
            "                     key typed; - is standard output (not with the terminal front end)\n"
+           "  --animation=FILE   writes an animated GIF of every screen shown for a key, each as\n"
+           "                     long as it stood: the key delay for keys from --keys, the real\n"
+           "                     time (at most 10 s) for keys typed; the last at least 3 s\n"
            "  --dump-text=FILE   headless: the screen's text, written when the keys run out\n"
            "                     or the program ends\n"
            "  --dump-png=FILE    headless: the screen as a 640 x 200 PNG, written at the same moment\n"
@@ -289,9 +298,10 @@ std::string usageText(const std::string& executable, const std::string& summary)
            "cannot be saved ends the program with status 1.\n"
            "\n"
            "Exit status: 0 at a normal end, 1 when a file cannot be written (a dump, the trace, the\n"
-           "recording, the transcript or an F12 picture), 2 for a bad command line, key script or\n"
-           "hand-over, 3 when a program of the package to be started is missing, 4 when it is there\n"
-           "but cannot be started, 130 when stopped by Ctrl+C, a signal or a closed window.\n"
+           "recording, the transcript, the animation or an F12 picture), 2 for a bad command line,\n"
+           "key script or hand-over, 3 when a program of the package to be started is missing, 4\n"
+           "when it is there but cannot be started, 130 when stopped by Ctrl+C, a signal or a\n"
+           "closed window.\n"
            "\n"
            "Examples:\n"
            "  Into the Newton unit, back, into the bisection unit and out, headless, keeping a\n"

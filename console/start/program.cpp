@@ -11,6 +11,7 @@
 #include "session/output_file.h"
 #include "start/command_line.h"
 #include "start/front_end_registry.h"
+#include "wrappers/animation_recorder.h"
 #include "wrappers/key_recorder.h"
 #include "wrappers/key_replay_front_end.h"
 #include "wrappers/trace.h"
@@ -111,11 +112,13 @@ std::unique_ptr<FrontEnd> frontEndOfHandover(const CommandLine& line, const Hand
     return withReplay(std::move(frontEnd), std::move(replay));
 }
 
-// Where the keys are recorded, the transcript written and the trace kept; all go on along a chain.
+// Where the keys are recorded, the transcript and the animation written and the trace kept;
+// all go on along a chain.
 struct SessionFiles {
     RecordSettings record;
     TranscriptSettings transcript;
     TraceSettings trace;
+    AnimationSettings animation;
     SessionFile start = SessionFile::Started;
 };
 
@@ -125,17 +128,23 @@ struct OpenSessionFiles {
     std::optional<OutputFile> record;
     std::optional<OutputFile> transcript;
     std::optional<OutputFile> trace;
+    std::optional<OutputFile> animation;
 
     explicit OpenSessionFiles(const SessionFiles& files) {
         if (files.trace.path) trace.emplace("the trace", *files.trace.path, FileStart::Appending);
         if (files.record.path) record.emplace("the recording", *files.record.path, fileStartOf(files.start));
         if (files.transcript.path)
             transcript.emplace(Transcript::openFile(*files.transcript.path, files.start));
+        if (files.animation.path)
+            animation.emplace(AnimationRecorder::openFile(*files.animation.path, files.start));
     }
 };
 
-std::unique_ptr<FrontEnd> withSessionFiles(std::unique_ptr<FrontEnd> frontEnd, OpenSessionFiles& files,
-                                           const Screen& screen) {
+std::unique_ptr<FrontEnd> withSessionFiles(std::unique_ptr<FrontEnd> frontEnd, const SessionFiles& settings,
+                                           OpenSessionFiles& files, const Screen& screen) {
+    if (files.animation)
+        frontEnd = std::make_unique<AnimationRecorder>(std::move(frontEnd), std::move(*files.animation),
+                                                       settings.animation, settings.start);
     if (files.record) frontEnd = std::make_unique<KeyRecorder>(std::move(frontEnd), std::move(*files.record));
     if (files.transcript)
         frontEnd = std::make_unique<Transcript>(std::move(frontEnd), std::move(*files.transcript), screen);
@@ -176,16 +185,21 @@ int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody
         info.checkState(handover->state);
         state = handover->state;
         files = {RecordSettings::read(handover->carried), TranscriptSettings::read(handover->carried),
-                 TraceSettings::read(handover->carried), SessionFile::Continued};
+                 TraceSettings::read(handover->carried), AnimationSettings::read(handover->carried),
+                 SessionFile::Continued};
     } else {
         state = info.defaultState(line.displayKind.value_or("C"));
-        files = {{line.recordFile}, {line.transcriptFile}, {line.traceFile}, SessionFile::Started};
+        files = {{line.recordFile}, {line.transcriptFile}, {line.traceFile}, {}, SessionFile::Started};
     }
     std::vector<const FrontEndEntry*> candidates;
     std::vector<Key> scriptKeys;
     if (!handover) {
         candidates = frontEndCandidates(line);
         if (line.keysFile) scriptKeys = parseKeyScript(keyScriptFileText(*line.keysFile));
+        files.animation.path = line.animationFile;
+        files.animation.keyDelayMilliseconds =
+            line.keyDelayMilliseconds.value_or(defaultKeyDelayMilliseconds);
+        files.animation.scriptKeys = scriptKeys.size();
     }
     // Opened only now, so that a recording may go to the file the script came from.
     OpenSessionFiles opened(files);
@@ -205,7 +219,7 @@ int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody
         trace = traced.get();
         frontEnd = std::move(traced);
     }
-    frontEnd = withSessionFiles(std::move(frontEnd), opened, screen);
+    frontEnd = withSessionFiles(std::move(frontEnd), files, opened, screen);
 
     Console console(*frontEnd, screen);
     ProgramEnd end;

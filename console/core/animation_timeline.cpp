@@ -20,7 +20,7 @@ AnimationTimeline::AnimationTimeline(FrameSink sink) : sink_(std::move(sink)) {}
 void AnimationTimeline::show(const ScreenPixels& screen) {
     if (shown_ && looksTheSame(*shown_, screen)) return;
     if (shown_) {
-        sink_(*shown_, int(std::min<long>(milliseconds_, longestFrameMilliseconds)));
+        sink_(*shown_, int(milliseconds_));
     } else {
         shown_ = std::make_unique<ScreenPixels>();
     }
@@ -35,7 +35,7 @@ void AnimationTimeline::stood(int milliseconds) {
 
 void AnimationTimeline::end(const ScreenPixels& screen) {
     show(screen);
-    sink_(*shown_, int(std::clamp<long>(milliseconds_, lastFrameMilliseconds, longestFrameMilliseconds)));
+    sink_(*shown_, int(std::max<long>(milliseconds_, lastFrameMilliseconds)));
     shown_.reset();
     milliseconds_ = 0;
 }

@@ -14,6 +14,7 @@ namespace console {
 // Built without giflib, as for a web page: the page encodes its animations itself.
 GifAnimation::GifAnimation(AnimationStart) : failure_("built without GIF animations") {}
 GifAnimation::~GifAnimation() = default;
+std::optional<std::string> GifAnimation::head() { return std::nullopt; }
 std::optional<std::string> GifAnimation::image(const AnimationImage&) { return std::nullopt; }
 std::optional<std::string> GifAnimation::end() { return std::nullopt; }
 #else
@@ -65,6 +66,8 @@ GifAnimation::GifAnimation(AnimationStart start) {
     dropping_ = false;
     if (!head) failed(gif_->Error);
 }
+
+std::optional<std::string> GifAnimation::head() { return taken(); }
 
 GifAnimation::~GifAnimation() {
     if (gif_ == nullptr) return;

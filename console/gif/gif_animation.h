@@ -22,8 +22,10 @@ public:
     GifAnimation(const GifAnimation&) = delete;
     GifAnimation& operator=(const GifAnimation&) = delete;
 
-    // The bytes of the next image, after the file's head when it is the first of a file
-    // started afresh; nothing when it cannot be made, with failure() saying why.
+    // The bytes of the file's head, none for a file going on; nothing when it cannot be made,
+    // with failure() saying why.
+    std::optional<std::string> head();
+    // The bytes of the next image, after the head if that was not taken.
     std::optional<std::string> image(const AnimationImage& image);
     // The bytes that end the file; nothing more is made after.
     std::optional<std::string> end();

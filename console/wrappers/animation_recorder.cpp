@@ -90,6 +90,11 @@ AnimationRecorder::AnimationRecorder(std::unique_ptr<FrontEnd> inner, OutputFile
       scriptKeysLeft_(settings.scriptKeys),
       clock_(std::move(clock)) {
     if (!file_->begin()) throw FileError(file_->failure());
+    try {
+        write(gif_.head());
+    } catch (const ProgramEnd& ended) {
+        throw FileError(ended.message);
+    }
     if (const auto shown = pixelsOfRuns(settings.shownRuns))
         timeline_.goOnFrom(*shown, settings.shownMilliseconds);
     if (const auto pictured = pixelsOfRuns(settings.picturedRuns)) images_.goOnFrom(*pictured);

@@ -42,8 +42,8 @@ class AnimationRecorder : public PassingFrontEnd {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // The file opened as openFile tells, emptied now if it starts afresh; throws FileError if
-    // it cannot be. The clock times the keys a person types.
+    // The file opened as openFile tells, emptied now and given its head if it starts afresh;
+    // throws FileError if it cannot be. The clock times the keys a person types.
     AnimationRecorder(std::unique_ptr<FrontEnd> inner, OutputFile file, const AnimationSettings& settings,
                       SessionFile start, Clock clock = std::chrono::steady_clock::now);
     // Throws FileError if the file cannot be opened.

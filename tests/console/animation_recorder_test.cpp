@@ -1,5 +1,7 @@
 // The animation of a session as the wrapper writes it: each key's frame held for the key
 // delay or for the time a person took, and the file gone on with along a chain.
+#include "wrappers/animation_recorder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,7 +15,6 @@
 #include "session/handover.h"
 #include "support/files.h"
 #include "support/gif_frames.h"
-#include "wrappers/animation_recorder.h"
 
 namespace console {
 namespace {
@@ -25,7 +26,9 @@ class TimedKeyboard : public FrontEnd {
 public:
     explicit TimedKeyboard(Clock::time_point& now) : now_(now) {}
     // The key arrives so many milliseconds after it is asked for.
-    void type(const std::string& key, int milliseconds) { typed_.push_back({parseKeyScript(key)[0], milliseconds}); }
+    void type(const std::string& key, int milliseconds) {
+        typed_.push_back({parseKeyScript(key)[0], milliseconds});
+    }
 
     void present(const Screen&) override {}
     std::optional<Key> waitForKey() override {
@@ -64,12 +67,13 @@ struct Turn {
 
 class AnimationSession : public ::testing::Test {
 protected:
-    std::unique_ptr<AnimationRecorder> recorder(const std::vector<Turn>& turns, const AnimationSettings& settings,
-                                                SessionFile start) {
+    std::unique_ptr<AnimationRecorder> recorder(const std::vector<Turn>& turns,
+                                                const AnimationSettings& settings, SessionFile start) {
         auto keyboard = std::make_unique<TimedKeyboard>(now);
         for (const Turn& turn : turns) keyboard->type(turn.key, turn.milliseconds);
-        return std::make_unique<AnimationRecorder>(std::move(keyboard), AnimationRecorder::openFile(path, start),
-                                                   settings, start, [this] { return now; });
+        return std::make_unique<AnimationRecorder>(std::move(keyboard),
+                                                   AnimationRecorder::openFile(path, start), settings, start,
+                                                   [this] { return now; });
     }
     // Shows each turn's screen and takes its key.
     static void play(FrontEnd& frontEnd, const std::vector<Turn>& turns) {
@@ -87,7 +91,8 @@ protected:
     }
     std::vector<int> delays() const {
         std::vector<int> result;
-        for (const auto& frame : testing_support::readGifFrames(path).frames) result.push_back(frame.delayCentiseconds);
+        for (const auto& frame : testing_support::readGifFrames(path).frames)
+            result.push_back(frame.delayCentiseconds);
         return result;
     }
 
@@ -98,8 +103,8 @@ protected:
 TEST_F(AnimationSession, AScriptsKeysStandForTheKeyDelayAndTypedKeysForTheTimeTheyTook) {
     // Two keys of a script, which come at once, then a person's: 0.7 s, a minute away, and a
     // refused key that leaves the screen as it was.
-    const std::vector<Turn> turns = {
-        {1, "1", 2}, {2, "2", 3}, {3, "3", 700}, {4, "4", 60000}, {5, "x", 400}, {5, "5", 500}};
+    const std::vector<Turn> turns = {{1, "1", 2},     {2, "2", 3},   {3, "3", 700},
+                                     {4, "4", 60000}, {5, "x", 400}, {5, "5", 500}};
     auto animation = recorder(turns, settings(2, 250), SessionFile::Started);
     play(*animation, turns);
     EXPECT_EQ(animation->finish(screenOf(6), EndReason::Ended), "");
@@ -107,30 +112,31 @@ TEST_F(AnimationSession, AScriptsKeysStandForTheKeyDelayAndTypedKeysForTheTimeTh
 }
 
 TEST_F(AnimationSession, AChainOfProgramsWritesTheFileOneProgramWouldHave) {
-    // Three keys of a script and then a person's; the chain comes after two of them, while a
-    // screen stands that the next program shows on.
-    const std::vector<Turn> before = {{1, "1", 0}, {2, "2", 0}};
-    const std::vector<Turn> after = {{2, "3", 0}, {4, "4", 1500}, {5, "5", 800}};
-    std::vector<Turn> whole = before;
-    whole.insert(whole.end(), after.begin(), after.end());
-
+    // Three keys of a script and then a person's, the third key's screen the same as the
+    // second's. The chain comes after one key, before any frame is done; after two, while a
+    // screen stands that the next program shows on; or after four, among the person's keys.
+    const std::vector<Turn> whole = {{1, "1", 0}, {2, "2", 0}, {2, "3", 0}, {4, "4", 1500}, {5, "5", 800}};
     auto alone = recorder(whole, settings(3, 250), SessionFile::Started);
     play(*alone, whole);
     alone->finish(screenOf(6), EndReason::Ended);
     alone.reset();
     const std::string oneProgram = testing_support::readFile(path);
-
-    auto first = recorder(before, settings(3, 250), SessionFile::Started);
-    play(*first, before);
-    Handover handover;
-    first->prepareHandover("NEXT", handover);
-    first.reset();
-    auto second = recorder(after, AnimationSettings::read(handover.carried), SessionFile::Continued);
-    play(*second, after);
-    second->finish(screenOf(6), EndReason::Ended);
-    second.reset();
-    EXPECT_EQ(testing_support::readFile(path), oneProgram);
     EXPECT_EQ(delays(), (std::vector<int>{25, 50, 150, 80, 300}));
+
+    for (const std::size_t chainedAfter : {1, 2, 4}) {
+        const std::vector<Turn> before(whole.begin(), whole.begin() + std::ptrdiff_t(chainedAfter));
+        const std::vector<Turn> after(whole.begin() + std::ptrdiff_t(chainedAfter), whole.end());
+        auto first = recorder(before, settings(3, 250), SessionFile::Started);
+        play(*first, before);
+        Handover handover;
+        first->prepareHandover("NEXT", handover);
+        first.reset();
+        auto second = recorder(after, AnimationSettings::read(handover.carried), SessionFile::Continued);
+        play(*second, after);
+        second->finish(screenOf(6), EndReason::Ended);
+        second.reset();
+        EXPECT_EQ(testing_support::readFile(path), oneProgram) << "chained after " << chainedAfter << " keys";
+    }
 }
 
 TEST_F(AnimationSession, ACarriedAnimationThatNoProgramCarriesIsRefused) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/screen.h"
 
@@ -20,6 +21,8 @@ constexpr int16_t lastPlotTextRow = 20;
 // The polynomial's display line: exponents on row 21 above their terms on row 22.
 constexpr int16_t exponentRow = 21;
 constexpr int16_t polynomialRow = 22;
+// What the polynomial's row starts with; the first term follows after a blank.
+constexpr std::string_view polynomialLabel = "P(X)=";
 constexpr int16_t messageRow = 23;
 // The graph offer's second row, under the message row.
 constexpr int16_t offerSecondRow = 24;

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "core/cp437.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"
 
@@ -42,7 +45,7 @@ TEST_F(PromptTest, ContinueQuestionStaysOnThePromptLineWithItsAnswer) {
 TEST_F(PromptTest, PromptLineQuestionsEndBeforeTheAnswerCell) {
     // Each question as it stands from column 4 while it waits; the longest ends in column 75.
     struct Case {
-        void (Shell::*routine)();
+        std::function<void(Shell&)> routine;
         std::string keys;
         std::string question;
     };
@@ -52,16 +55,91 @@ TEST_F(PromptTest, PromptLineQuestionsEndBeforeTheAnswerCell) {
         {&Shell::askContinueOrMenu, "M", "ARE YOU SURE? PRESS Y OR N"},
         {&Shell::askEndOfUnit, "",
          "END OF THIS UNIT.PRESS 1 TO SEE IT AGAIN.PRESS M TO GO BACK TO THE MENU."},
-        {&Shell::askSelectTopic, "", "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE"},
+        {[](Shell& asking) { asking.askSelectTopic(OneToFour); }, "",
+         "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE"},
     };
     for (const auto& c : cases) {
         start(c.keys);
-        shell().keySet = OneToFour;
-        EXPECT_FALSE(run([&] { (shell().*c.routine)(); })) << c.question;
+        EXPECT_FALSE(run([&] { c.routine(shell()); })) << c.question;
         // Columns 4 to 78: the question, blanks, and the field cursor in column 78.
         EXPECT_EQ(rowText(23).substr(3, 75),
-                  c.question + std::string(74 - c.question.size(), ' ') + char(Shell::fieldCursor))
+                  c.question + std::string(74 - c.question.size(), ' ') + char(console::fieldCursorCode))
             << c.question;
+    }
+}
+
+TEST_F(PromptTest, AQuestionGivesTheFieldItsColumnWidthAndKeys) {
+    // While the answer is typed (all but its last key) the field shows it from the
+    // question's column, over the question's width; its last key finishes it.
+    struct Case {
+        const char* what;
+        void (Shell::*ask)(const Question&);
+        int16_t row;
+        std::size_t questionColumn;
+        Question question;
+        std::string typed;
+        std::string shown;  // the field's cells while it waits
+        std::string finishing;
+        std::string answer;
+        int beeps;
+    };
+    const std::string cursor(1, char(console::fieldCursorCode));
+    const Case cases[] = {
+        {"a number on the bottom line",
+         &Shell::askOnBottomLine,
+         25,
+         1,
+         {"HOW MUCH ?", SignedDecimal, 74, 5},
+         "x-1.5",
+         "-1.5" + cursor,
+         "<Enter>",
+         "-1.5 ",
+         1},
+        {"two digits on the prompt line",
+         &Shell::askOnPromptLine,
+         23,
+         4,
+         {"HOW MANY ?", WholeNumber, 77, 2},
+         "4",
+         "4" + cursor,
+         "2",
+         "42",
+         0},
+        {"eight cells, highlighted",
+         &Shell::askHighlighted,
+         23,
+         4,
+         {"WHERE ?", SignedDecimal, 71, 8},
+         "1.25",
+         "1.25" + cursor + "   ",
+         "<Enter>",
+         "1.25    ",
+         0},
+        {"a one-key question by default",
+         &Shell::askOnBottomLine,
+         25,
+         1,
+         {"YES ?", NoOrYes},
+         "1",
+         cursor,
+         "y",
+         "Y",
+         1},
+    };
+    for (const auto& c : cases) {
+        const auto fieldStart = std::size_t(c.question.fieldColumn - 1);
+        start(c.typed);
+        EXPECT_FALSE(run([&] { (shell().*c.ask)(c.question); })) << c.what;
+        EXPECT_EQ(rowText(c.row).substr(0, fieldStart + c.shown.size()),
+                  testing_support::padded(std::string(c.questionColumn - 1, ' ') + c.question.promptText)
+                          .substr(0, fieldStart) +
+                      c.shown)
+            << c.what;
+        start(c.typed + c.finishing);
+        ASSERT_TRUE(run([&] { (shell().*c.ask)(c.question); })) << c.what;
+        EXPECT_EQ(shell().answerText, c.answer) << c.what;
+        EXPECT_EQ(shell().promptText, c.question.promptText) << c.what;
+        EXPECT_EQ(beeps(), c.beeps) << c.what;
     }
 }
 
@@ -69,7 +147,7 @@ TEST_F(PromptTest, ConfirmationReplacesTheContinueQuestion) {
     start("M");
     EXPECT_FALSE(run([&] { shell().askContinueOrMenu(); }));
     EXPECT_EQ(rowText(23).substr(2, 30), " ARE YOU SURE? PRESS Y OR N   ");
-    EXPECT_EQ(screen().codeAt(23, 78), Shell::fieldCursor);
+    EXPECT_EQ(screen().codeAt(23, 78), console::fieldCursorCode);
 }
 
 TEST_F(PromptTest, BottomLineIsBlankAgainAfterTheAnswer) {
@@ -96,8 +174,7 @@ TEST_F(PromptTest, CreditLineAfterPromptLineQuestionsOnlyInTheNewtonUnit) {
 TEST_F(PromptTest, HighlightedQuestionIsInTheHighlightColoursOnALineBlankedInTheOldOnes) {
     start("3");
     console->setColours(1, 7);
-    shell().keySet = OneToFour;
-    ASSERT_TRUE(run([&] { shell().askSelectTopic(); }));
+    ASSERT_TRUE(run([&] { shell().askSelectTopic(OneToFour); }));
     EXPECT_EQ(shell().answerText, "3");
     EXPECT_EQ(rowText(23).substr(3, 63), "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE");
     EXPECT_EQ(screen().cellAt(23, 4), (console::Cell{'S', 4, 7}));
@@ -134,14 +211,13 @@ TEST_F(PromptTest, OneKeyQuestionsTakeOnlyTheirAnswers) {
     EXPECT_FALSE(run([&] { shell().askTryAnotherPolynomial(); }));
     EXPECT_EQ(rowText(25).substr(0, 66),
               "PRESS 1 TO TRY ANOTHER POLYNOMIAL. PRESS M TO GO BACK TO THE MENU.");
-    EXPECT_EQ(screen().codeAt(25, 78), Shell::fieldCursor);
+    EXPECT_EQ(screen().codeAt(25, 78), console::fieldCursorCode);
 }
 
 TEST_F(PromptTest, TakePromptKeyPrintsNoQuestion) {
     start("4");
     console->printAt(23, 4, "LEFT BY THE PACKAGE MENU");
-    shell().keySet = OneToFour;
-    ASSERT_TRUE(run([&] { shell().takePromptKey(); }));
+    ASSERT_TRUE(run([&] { shell().takePromptKey({"SELECT", OneToFour}); }));
     EXPECT_EQ(shell().answerText, "4");
     EXPECT_EQ(rowText(23).substr(3, 24), "LEFT BY THE PACKAGE MENU");
     EXPECT_EQ(screen().codeAt(23, 78), '4');

@@ -9,8 +9,6 @@ namespace console {
 
 namespace {
 
-constexpr std::uint8_t hardBlankCode = 255;
-
 // The homework's graphics screen: the graph on the rows above the polynomial, whose powers
 // stand on the row above its terms.
 constexpr int16_t lastGraphRow = 20;
@@ -20,8 +18,7 @@ constexpr std::string_view polynomialStart = "P(X)=";
 
 // Cells that carry nothing to read: the frame's lines, the entry field's cursor, blanks.
 bool nothingToRead(std::uint8_t code) {
-    return code == 0 || code == ' ' || code == fieldCursorCode || code == hardBlankCode ||
-           (code >= firstBoxCode && code <= lastBoxCode);
+    return blankCode(code) || code == fieldCursorCode || (code >= firstBoxCode && code <= lastBoxCode);
 }
 
 // What a row holds to read between two columns, with the blanks between its parts kept.

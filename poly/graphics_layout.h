@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/screen.h"
+#include "session/reading_layout.h"
 
 namespace poly {
 
@@ -26,5 +28,10 @@ constexpr std::string_view polynomialLabel = "P(X)=";
 constexpr int16_t messageRow = 23;
 // The graph offer's second row, under the message row.
 constexpr int16_t offerSecondRow = 24;
+
+// The polynomial and the graph above it, as what reads the screen to a person finds them.
+inline console::ReadingLayout homeworkReadingLayout() {
+    return {exponentRow, polynomialRow, std::string(polynomialLabel), lastPlotTextRow, "X", "P(X)"};
+}
 
 }  // namespace poly

@@ -9,6 +9,7 @@
 #include "core/key.h"
 #include "core/screen.h"
 #include "session/handover.h"
+#include "session/reading_layout.h"
 
 namespace console {
 
@@ -47,6 +48,9 @@ public:
     // Where the lines a person reads go when this front end shows them itself, as a web
     // page's live region does; empty when it does not.
     virtual LineSink readerLineSink() { return {}; }
+    // Where the screens to come hold parts read as a whole, for a front end that reads the
+    // screen to a person; given before the screens it is for.
+    virtual void setReadingLayout(const ReadingLayout&) {}
     // Forgets keys typed before now. A front end whose other events queue with its keys (a
     // window's redraws, resizes and close) handles those it finds on the way, so that a
     // wrapper pausing between keys calls this now and then to keep the front end answering.

@@ -71,75 +71,49 @@ TEST_F(PromptTest, PromptLineQuestionsEndBeforeTheAnswerCell) {
 TEST_F(PromptTest, AQuestionGivesTheFieldItsColumnWidthAndKeys) {
     // While the answer is typed (all but its last key) the field shows it from the
     // question's column, over the question's width; its last key finishes it.
-    struct Case {
-        const char* what;
-        void (Shell::*ask)(const Question&);
-        int16_t row;
-        std::size_t questionColumn;
-        Question question;
+    struct Typing {
         std::string typed;
         std::string shown;  // the field's cells while it waits
         std::string finishing;
         std::string answer;
+    };
+    struct Case {
+        void (Shell::*ask)(const Question&);
+        int16_t row;
+        Question question;
+        Typing typing;
         int beeps;
     };
     const std::string cursor(1, char(console::fieldCursorCode));
     const Case cases[] = {
-        {"a number on the bottom line",
-         &Shell::askOnBottomLine,
+        {&Shell::askOnBottomLine,
          25,
-         1,
          {"HOW MUCH ?", SignedDecimal, 74, 5},
-         "x-1.5",
-         "-1.5" + cursor,
-         "<Enter>",
-         "-1.5 ",
+         {"x-1.5", "-1.5" + cursor, "<Enter>", "-1.5 "},
          1},
-        {"two digits on the prompt line",
-         &Shell::askOnPromptLine,
+        {&Shell::askOnPromptLine, 23, {"HOW MANY ?", WholeNumber, 77, 2}, {"4", "4" + cursor, "2", "42"}, 0},
+        {&Shell::askHighlighted,
          23,
-         4,
-         {"HOW MANY ?", WholeNumber, 77, 2},
-         "4",
-         "4" + cursor,
-         "2",
-         "42",
-         0},
-        {"eight cells, highlighted",
-         &Shell::askHighlighted,
-         23,
-         4,
          {"WHERE ?", SignedDecimal, 71, 8},
-         "1.25",
-         "1.25" + cursor + "   ",
-         "<Enter>",
-         "1.25    ",
+         {"1.25", "1.25" + cursor + "   ", "<Enter>", "1.25    "},
          0},
-        {"a one-key question by default",
-         &Shell::askOnBottomLine,
-         25,
-         1,
-         {"YES ?", NoOrYes},
-         "1",
-         cursor,
-         "y",
-         "Y",
-         1},
+        {&Shell::askOnBottomLine, 25, {"ONE KEY BY DEFAULT ?", NoOrYes}, {"1", cursor, "y", "Y"}, 1},
     };
     for (const auto& c : cases) {
+        const std::string& what = c.question.promptText;
+        // The prompt line's questions start in column 4, the bottom line's in column 1.
+        const std::string question = std::string(c.row == 23 ? 3 : 0, ' ') + what;
         const auto fieldStart = std::size_t(c.question.fieldColumn - 1);
-        start(c.typed);
-        EXPECT_FALSE(run([&] { (shell().*c.ask)(c.question); })) << c.what;
-        EXPECT_EQ(rowText(c.row).substr(0, fieldStart + c.shown.size()),
-                  testing_support::padded(std::string(c.questionColumn - 1, ' ') + c.question.promptText)
-                          .substr(0, fieldStart) +
-                      c.shown)
-            << c.what;
-        start(c.typed + c.finishing);
-        ASSERT_TRUE(run([&] { (shell().*c.ask)(c.question); })) << c.what;
-        EXPECT_EQ(shell().answerText, c.answer) << c.what;
-        EXPECT_EQ(shell().promptText, c.question.promptText) << c.what;
-        EXPECT_EQ(beeps(), c.beeps) << c.what;
+        start(c.typing.typed);
+        EXPECT_FALSE(run([&] { (shell().*c.ask)(c.question); })) << what;
+        EXPECT_EQ(rowText(c.row).substr(0, fieldStart + c.typing.shown.size()),
+                  testing_support::padded(question).substr(0, fieldStart) + c.typing.shown)
+            << what;
+        start(c.typing.typed + c.typing.finishing);
+        ASSERT_TRUE(run([&] { (shell().*c.ask)(c.question); })) << what;
+        EXPECT_EQ(shell().answerText, c.typing.answer) << what;
+        EXPECT_EQ(shell().promptText, what);
+        EXPECT_EQ(beeps(), c.beeps) << what;
     }
 }
 

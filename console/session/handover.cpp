@@ -81,9 +81,9 @@ bool isName(const std::string& name) {
 }
 
 int16_t integerOf(const std::string& text, int low, int high, const std::string& what) {
+    // Six characters at most, a minus sign among them.
     const bool negative = !text.empty() && text[0] == '-';
-    const auto magnitude =
-        text.size() > 6 ? std::nullopt : decimalValue(std::string_view(text).substr(negative ? 1 : 0), 6);
+    const auto magnitude = decimalValue(std::string_view(text).substr(negative ? 1 : 0), negative ? 5 : 6);
     if (!magnitude) throw HandoverError("hand-over: " + what + " is not a number");
     const int value = negative ? -*magnitude : *magnitude;
     if (value < low || value > high) throw HandoverError("hand-over: " + what + " is out of range");

@@ -1,11 +1,14 @@
 // The one reading of whole numbers in decimal digits, which key names, the hand-over and the
-// command line share.
+// command line share, and the key delay read with it.
 #include "core/decimal_digits.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "session/start_failures.h"
 
 namespace console {
 namespace {
@@ -34,6 +37,14 @@ TEST(DecimalValue, DigitsAloneUpToTheLongestAreANumber) {
         {":", 1, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(decimalValue(c.text, c.longest), c.value) << "'" << c.text << "'";
+}
+
+TEST(KeyDelay, IsWholeMillisecondsFromNoneToOneMinute) {
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {"0", 0},       {"300", 300}, {"00300", 300}, {"60000", 60000}, {"60001", {}}, {"99999", {}},
+        {"000300", {}}, {"-1", {}},   {"", {}},       {"1e3", {}},      {"300 ", {}},
+    };
+    for (const auto& [text, delay] : cases) EXPECT_EQ(keyDelayOf(text), delay) << "'" << text << "'";
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 #include "core/pixel_runs.h"
 
+#include <algorithm>
 #include <cassert>
+#include <string_view>
+
+#include "core/decimal_digits.h"
 
 namespace console {
 
 namespace {
+
+// The digits of the longest run, a whole screen's pixels.
+constexpr std::size_t longestRunDigits = 6;
+static_assert(pixelCount < 1000000, "a whole screen's run has at most six digits");
 
 bool sameColour(const Rgb& a, const Rgb& b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
@@ -39,14 +47,14 @@ std::unique_ptr<ScreenPixels> pixelsOfRuns(const std::string& text) {
     while (at < text.size()) {
         const char letter = text[at++];
         if (letter < 'a' || letter >= char('a' + palette.size())) return nullptr;
-        std::size_t length = 0;
-        bool counted = false;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            length = length * 10 + std::size_t(text[at++] - '0');
-            if (length > pixelCount) return nullptr;
-            counted = true;
+        const std::size_t digits = std::min(text.find_first_not_of("0123456789", at), text.size()) - at;
+        std::size_t length = 1;
+        if (digits > 0) {
+            const auto counted = decimalValue(std::string_view(text).substr(at, digits), longestRunDigits);
+            if (!counted) return nullptr;
+            length = std::size_t(*counted);
+            at += digits;
         }
-        if (!counted) length = 1;
         if (length == 0 || length > pixelCount - filled) return nullptr;
         for (std::size_t i = 0; i < length; ++i) (*pixels)[filled++] = palette[std::size_t(letter - 'a')];
     }

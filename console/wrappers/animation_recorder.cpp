@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/decimal_digits.h"
 #include "core/key_script.h"
 #include "core/pixel_runs.h"
 #include "core/printable_text.h"
@@ -20,11 +21,9 @@ const char* const picturedSetting = "animation-pictured";
 
 // A carried count from 0 to most, or nothing.
 std::optional<std::size_t> countOf(const std::string& text, std::size_t most) {
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const auto count = std::size_t(std::stoul(text));
-    if (count > most) return std::nullopt;
-    return count;
+    const auto count = decimalValue(text, 9);
+    if (!count || std::size_t(*count) > most) return std::nullopt;
+    return std::size_t(*count);
 }
 
 HandoverError badValue(const std::string& what, const std::string& text) {

@@ -18,7 +18,7 @@ _tarvelin_units() {
             COMPREPLY=($(compgen -W 'even nearest' -- "$cur"))
             return
             ;;
-        --keys | --record | --transcript | --dump-text | --dump-png | --trace)
+        --keys | --record | --transcript | --animation | --dump-text | --dump-png | --trace)
             _filedir
             return
             ;;
@@ -31,7 +31,7 @@ _tarvelin_units() {
     if [[ $cur == -* ]]; then
         # --handover-fd is left out: only the programs themselves pass it.
         COMPREPLY=($(compgen -W '--console= --display= --keys= --dump-text= --dump-png= --trace=
-            --key-delay= --scaling= --record= --transcript= --help --version' -- "$cur"))
+            --key-delay= --scaling= --record= --transcript= --animation= --help --version' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     fi
 }

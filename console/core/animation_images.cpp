@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/pixel_runs.h"
+
 namespace console {
 
 namespace {
@@ -82,21 +84,6 @@ IndexedPixels indexedPixels(const std::vector<Rgb>& pixels) {
         result.indices.push_back(runIndex);
     }
     return result;
-}
-
-PictureArea changedArea(const ScreenPixels& before, const ScreenPixels& after) {
-    int left = pixelWidth, top = pixelHeight, right = -1, bottom = -1;
-    for (int y = 0; y < pixelHeight; ++y)
-        for (int x = 0; x < pixelWidth; ++x) {
-            const std::size_t at = std::size_t(y) * pixelWidth + std::size_t(x);
-            if (keyOf(before[at]) == keyOf(after[at])) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    if (right < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 AnimationImages::AnimationImages() : scale_(pixelWidth, pixelHeight, animationWidth, animationHeight) {}

@@ -34,9 +34,6 @@ struct IndexedPixels {
 };
 IndexedPixels indexedPixels(const std::vector<Rgb>& pixels);
 
-// The area of the screen, in its pixels, where two screens differ; empty where they do not.
-PictureArea changedArea(const ScreenPixels& before, const ScreenPixels& after);
-
 class AnimationImages {
 public:
     AnimationImages();

@@ -241,5 +241,41 @@ TEST(PixelRuns, TextThatIsNotAWholeScreenIsRefused) {
     EXPECT_NE(pixelsOfRuns("ab127999"), nullptr);
 }
 
+TEST(PixelRuns, AnAreaTravelsAndIsLaidOverAnotherScreenWhereItWas) {
+    Screen screen;
+    screen.locate(3, 5);
+    screen.print("AB");
+    const ScreenPixels before = renderPixels(Screen{});
+    const ScreenPixels after = renderPixels(screen);
+    const PictureArea area = changedArea(before, after);
+    // The two letters' lit pixels, in cells 5 and 6 of row 3.
+    EXPECT_GE(area.left, 32);
+    EXPECT_LE(area.left + area.width, 48);
+    EXPECT_GE(area.top, 16);
+    EXPECT_LE(area.top + area.height, 24);
+    const std::string text = areaRunsOf(after, area);
+    EXPECT_EQ(text.substr(0, text.find(':') + 1), std::to_string(area.left) + "," + std::to_string(area.top) +
+                                                      "," + std::to_string(area.width) + "," +
+                                                      std::to_string(area.height) + ":");
+    ScreenPixels laid = before;
+    ASSERT_TRUE(applyAreaRuns(text, laid));
+    for (std::size_t i = 0; i < pixelCount; ++i) ASSERT_EQ(hexOf(laid[i]), hexOf(after[i])) << i;
+    EXPECT_EQ(changedArea(after, after), PictureArea{}) << "no change, no area";
+}
+
+TEST(PixelRuns, AnAreaThatIsNotOneOfTheScreenIsRefusedAndChangesNothing) {
+    const std::string cases[] = {"",           "1,2,3:a3",   "1,2,3,1a3",    "0,0,0,1:",
+                                 "0,0,2,1:a",  "0,0,2,1:a3", "639,0,2,1:a2", "0,199,1,2:a2",
+                                 "-1,0,1,1:a", "0,0,1,1:z",  "0001,0,1,1:a", "0,0,1,1:a "};
+    for (const std::string& text : cases) {
+        ScreenPixels pixels = *pixelsOf(1);
+        EXPECT_FALSE(applyAreaRuns(text, pixels)) << text;
+        EXPECT_EQ(pixelRunsOf(pixels), "b128000") << text;
+    }
+    ScreenPixels pixels = *pixelsOf(1);
+    EXPECT_TRUE(applyAreaRuns("639,199,1,1:p", pixels));
+    EXPECT_EQ(pixelRunsOf(pixels), "b127999p");
+}
+
 }  // namespace
 }  // namespace console

@@ -143,8 +143,8 @@ struct OpenSessionFiles {
 std::unique_ptr<FrontEnd> withSessionFiles(std::unique_ptr<FrontEnd> frontEnd, const SessionFiles& settings,
                                            OpenSessionFiles& files, const Screen& screen) {
     if (files.animation)
-        frontEnd = std::make_unique<AnimationRecorder>(std::move(frontEnd), std::move(*files.animation),
-                                                       settings.animation, settings.start);
+        frontEnd = recordingAnimation(std::move(frontEnd), std::move(*files.animation), settings.animation,
+                                      settings.start);
     if (files.record) frontEnd = std::make_unique<KeyRecorder>(std::move(frontEnd), std::move(*files.record));
     if (files.transcript)
         frontEnd = std::make_unique<Transcript>(std::move(frontEnd), std::move(*files.transcript), screen);

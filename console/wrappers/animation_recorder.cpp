@@ -162,4 +162,9 @@ std::string AnimationRecorder::finish(const Screen& screen, EndReason reason) {
     return failureLines(failure, inner().finish(screen, reason));
 }
 
+std::unique_ptr<FrontEnd> recordingAnimation(std::unique_ptr<FrontEnd> inner, OutputFile file,
+                                             const AnimationSettings& settings, SessionFile start) {
+    return std::make_unique<AnimationRecorder>(std::move(inner), std::move(file), settings, start);
+}
+
 }  // namespace console

@@ -75,4 +75,9 @@ private:
     std::string failure_;
 };
 
+// The session's animation around the front end. A program built without GIF animations, as
+// for a web page, whose page saves its animation itself, refuses the file with a FileError.
+std::unique_ptr<FrontEnd> recordingAnimation(std::unique_ptr<FrontEnd> inner, OutputFile file,
+                                             const AnimationSettings& settings, SessionFile start);
+
 }  // namespace console

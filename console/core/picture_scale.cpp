@@ -68,6 +68,11 @@ std::vector<Rgb> PictureScale::scaled(const Rgb* source, const PictureArea& area
         const ScaledLine& down = down_.line(y);
         for (int x = area.left; x < area.left + area.width; ++x) {
             const ScaledLine& across = across_.line(x);
+            // Inside a block nothing is mixed, as mixing a colour with itself gives it back.
+            if (across.first == across.second && down.first == down.second) {
+                result.push_back(at(across.first, down.first));
+                continue;
+            }
             const Rgb top = mixed(at(across.first, down.first), at(across.second, down.first), across);
             const Rgb bottom = mixed(at(across.first, down.second), at(across.second, down.second), across);
             result.push_back(mixed(top, bottom, down));

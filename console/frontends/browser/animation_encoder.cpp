@@ -16,7 +16,7 @@ namespace {
 // An image as the page reads it from the module's memory, one 32-bit word a field.
 struct MadeImage {
     std::int32_t left, top, width, height, delayCentiseconds, colourCount;
-    const std::uint8_t* indices;  // width x height, row by row
+    const std::uint8_t* indices;                         // width x height, row by row
     std::uint32_t colours[console::largestColourTable];  // 0xRRGGBB
 };
 
@@ -49,7 +49,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const MadeImage* animationImage(const char* chan
     made.colourCount = std::int32_t(image.colours.size());
     made.indices = image.indices.data();
     for (std::size_t i = 0; i < image.colours.size(); ++i)
-        made.colours[i] = std::uint32_t(image.colours[i].red) << 16 | std::uint32_t(image.colours[i].green) << 8 |
-                          image.colours[i].blue;
+        made.colours[i] = std::uint32_t(image.colours[i].red) << 16 |
+                          std::uint32_t(image.colours[i].green) << 8 | image.colours[i].blue;
     return &made;
 }

@@ -49,6 +49,9 @@ public:
     virtual LineSink readerLineSink() { return {}; }
     // Forgets keys typed before now.
     virtual void discardTypeAhead() = 0;
+    // True while the screen presented last cannot be seen, as in a terminal too small for
+    // it; discardTypeAhead takes in what may show it again. A key script waits meanwhile.
+    virtual bool screenHidden() { return false; }
     virtual void beep() = 0;
     // Adds what this front end must carry into the named program, which starts next.
     virtual void prepareHandover(const std::string& nextProgram, Handover& handover) = 0;

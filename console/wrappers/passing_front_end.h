@@ -23,6 +23,7 @@ public:
     void offerKeys(std::span<const Key> keys) override { inner_->offerKeys(keys); }
     LineSink readerLineSink() override { return inner_->readerLineSink(); }
     void discardTypeAhead() override { inner_->discardTypeAhead(); }
+    bool screenHidden() override { return inner_->screenHidden(); }
     void beep() override { inner_->beep(); }
     void prepareHandover(const std::string& nextProgram, Handover& handover) override {
         inner_->prepareHandover(nextProgram, handover);

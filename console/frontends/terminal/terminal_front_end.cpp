@@ -17,6 +17,7 @@
 #include "frontends/terminal/terminal_keys.h"
 #include "frontends/terminal/terminal_modes.h"
 #include "frontends/terminal/terminal_signals.h"
+#include "frontends/terminal/terminal_type.h"
 #include "png/screenshot.h"
 #include "session/start_failures.h"
 

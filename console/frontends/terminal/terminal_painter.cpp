@@ -45,7 +45,6 @@ const cchar_t* lineDrawingOf(LinePiece piece) {
 
 void TerminalPainter::start(TerminalCharacterSet characters) {
     characters_ = characters;
-    traits_ = learnTerminalTraits();
     if (has_colors()) {
         start_color();
         // Pair 0 then means the terminal's own colours, which the library returns to after
@@ -122,11 +121,9 @@ void TerminalPainter::paintTooSmall() {
     showCursor(false);
 }
 
-// Cut at the right edge, and short of the last cell where writing it would scroll.
+// Cut at the right edge.
 void TerminalPainter::paintText(int line, int column, const std::string& text) {
-    const bool lastLine = line == lines_ - 1;
-    const int room = columns_ - column - (lastLine && traits_.lastCellScrolls ? 1 : 0);
-    if (room > 0) mvwaddnstr(stdscr, line, column, text.c_str(), room);
+    mvwaddnstr(stdscr, line, column, text.c_str(), columns_ - column);
 }
 
 void TerminalPainter::showCursor(bool shown) {
@@ -139,7 +136,6 @@ void TerminalPainter::showCursor(bool shown) {
 
 void TerminalPainter::putCell(int16_t line, int16_t column, const TerminalGlyph& glyph,
                               std::uint8_t foreground, std::uint8_t background) {
-    if (traits_.lastCellScrolls && line == lines_ - 1 && column == columns_ - 1) return;
     wchar_t text[CCHARW_MAX + 1] = {wchar_t(glyph.character), L'\0'};
     if (wcwidth(text[0]) != 1) text[0] = L'?';
     TerminalCellColours colours = terminalColoursOf(foreground, background, depth_);
@@ -153,8 +149,7 @@ void TerminalPainter::putCell(int16_t line, int16_t column, const TerminalGlyph&
     attr_t attributes = A_NORMAL;
     if (colours.bold) attributes |= A_BOLD;
     if (reverse) attributes |= A_REVERSE;
-    const cchar_t* piece = traits_.asciiLineDrawing ? lineDrawingOf(glyph.line) : nullptr;
-    if (piece != nullptr) {
+    if (const cchar_t* piece = lineDrawingOf(glyph.line)) {
         // The line-drawing set's character, with the attribute that selects that set.
         attr_t pieceAttributes = A_NORMAL;
         short piecePair = 0;
@@ -164,8 +159,8 @@ void TerminalPainter::putCell(int16_t line, int16_t column, const TerminalGlyph&
     int pair = colourPairOf(colours);
     cchar_t cell;
     setcchar(&cell, text, attributes, 0, &pair);
-    // Elsewhere the bottom right cell is written although the library reports that the
-    // cursor cannot move on from it.
+    // The bottom right cell is written although the library reports that the cursor
+    // cannot move on from it.
     mvwadd_wch(stdscr, line, column, &cell);
 }
 

@@ -12,7 +12,6 @@
 #include "frontends/terminal/terminal_characters.h"
 #include "frontends/terminal/terminal_colours.h"
 #include "frontends/terminal/terminal_layout.h"
-#include "frontends/terminal/terminal_type.h"
 
 namespace console {
 
@@ -38,7 +37,6 @@ private:
     int16_t lines_ = 0;
     int16_t columns_ = 0;
     TerminalCharacterSet characters_ = TerminalCharacterSet::Utf8;
-    TerminalTraits traits_;
     TerminalColourDepth depth_ = TerminalColourDepth::None;
     std::map<std::pair<int, int>, int> colourPairs_;
     int nextColourPair_ = 1;

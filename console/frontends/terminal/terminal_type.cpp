@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "core/printable_text.h"
 #include "frontends/terminal/terminal_curses.h"
@@ -19,19 +18,6 @@ bool hasString(const char* name) {
     return capability != nullptr && capability != reinterpret_cast<const char*>(-1) && *capability != '\0';
 }
 
-// The pairs of acsc: a line-drawing character as a VT100 names it, then what this terminal
-// is sent for it. Only the frame's pieces matter: corners, tees, the cross and the lines.
-bool lineDrawingIsAscii() {
-    const char* pairs = tigetstr("acsc");
-    if (pairs == nullptr || pairs == reinterpret_cast<const char*>(-1)) return true;
-    const std::size_t length = std::strlen(pairs);
-    for (std::size_t i = 0; i + 1 < length; i += 2)
-        if (std::strchr("jklmnqtuvwx", pairs[i]) != nullptr &&
-            static_cast<unsigned char>(pairs[i + 1]) >= 128)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::string> terminalTypeRefusal() {
@@ -43,17 +29,14 @@ std::optional<std::string> terminalTypeRefusal() {
     if (setupterm(nullptr, STDOUT_FILENO, &found) != OK)
         return found == 1 ? named + " cannot move its cursor or clear its screen" : named + " is unknown";
     const bool able = hasString("cup") && hasString("clear");
+    // A type that wraps at the right margin at once is mostly set on terminals that wait for
+    // the next character before they wrap; the cursor's moves, counted from the wrong place,
+    // then garble the screen.
+    const bool wrapsAtOnce = tigetflag("am") == 1 && tigetflag("xenl") != 1;
     del_curterm(cur_term);
     if (!able) return named + " cannot move its cursor or clear its screen";
+    if (wrapsAtOnce) return named + " scrolls the screen up when its last cell is written";
     return std::nullopt;
-}
-
-TerminalTraits learnTerminalTraits() {
-    TerminalTraits traits;
-    traits.lastCellScrolls = tigetflag("am") == 1 && tigetflag("xenl") != 1;
-    traits.asciiLineDrawing = lineDrawingIsAscii();
-    if (traits.lastCellScrolls) eat_newline_glitch = TRUE;
-    return traits;
 }
 
 }  // namespace console

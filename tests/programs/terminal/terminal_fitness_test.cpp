@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tmux_pane.h"
 
 namespace programs {
 namespace {
-
-using namespace std::chrono_literals;
 
 // Terminal types of the test's own: one that clears but cannot place its cursor, one that
 // places its cursor but cannot clear, and one that could do both but wraps at the right
@@ -109,14 +106,13 @@ TEST(TerminalWaiting, ASizeChangeAndASignalReachAProgramThatHasWaitedLong) {
     pane.start();
     ASSERT_TRUE(pane.showsSomewhere("IN FRONT OF YOUR CHOICE")) << pane.screen();
     const std::string screen = pane.screen();
-    // Well into the wait, which sleeps until something arrives.
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(pane.waitsForInput());
     pane.resize(82, 27);
     std::string placed;
     std::istringstream rows(screen);
     for (std::string row; std::getline(rows, row);) placed += row.empty() ? "\n" : " " + row + "\n";
     EXPECT_TRUE(pane.shows(visibleRows("\n" + placed))) << pane.screen();
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(pane.waitsForInput());
     pane.signalProgram("TERM");
     ASSERT_TRUE(pane.ended());
     EXPECT_EQ(pane.file("status.txt"), "130\n");

@@ -1,6 +1,9 @@
 #include "frontends/browser/browser_keys.h"
 
 #include <array>
+#include <string>
+
+#include "core/key_script.h"
 
 namespace console {
 
@@ -49,6 +52,14 @@ std::optional<Key> keyOfDomKey(std::string_view domKey) {
     for (const auto& named : domKeys)
         if (named.name == domKey) return named.key;
     return functionKeyOf(domKey);
+}
+
+std::vector<Key> keysOfAddress(std::string_view script) {
+    if (script.size() > longestKeyScript)
+        throw KeyScriptError("key script: the address's ?keys= is longer than " +
+                             std::to_string(longestKeyScript) +
+                             " bytes, the most a chain of programs hands on");
+    return parseKeyScript(script);
 }
 
 }  // namespace console

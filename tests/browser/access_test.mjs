@@ -117,7 +117,7 @@ test('a screen reader hears each question and step; the transcript panel holds e
 
   assert.equal(await page.locator('#transcript').isVisible(), false);
   await page.getByRole('button', { name: 'Transcript' }).click();
-  assert.equal(await page.locator('#transcript-lines').inputValue(), headlessRun('newton-unit', newtonStep).transcript);
+  assert.equal(await page.locator('#transcript-lines').textContent(), headlessRun('newton-unit', newtonStep).transcript);
   await context.close();
 });
 

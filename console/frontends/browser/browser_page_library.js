@@ -188,8 +188,11 @@ mergeInto(LibraryManager.library, {
         reader.appendChild(said);
         while (reader.childNodes.length > browserPage.readerLines) reader.removeChild(reader.firstChild);
       }
+      browserPage.showLine(line);
+    },
+    showLine: function (line) {
       var panel = document.getElementById('transcript-lines');
-      if (panel) panel.value += (panel.value === '' ? '' : '\n') + line;
+      if (panel) panel.appendChild(document.createTextNode((panel.firstChild ? '\n' : '') + line));
     },
     chained: false,
 
@@ -237,8 +240,7 @@ mergeInto(LibraryManager.library, {
       window.sessionStorage.removeItem('session');
       if (before) JSON.parse(before).forEach(function (line) {
         browserPage.transcript.push(line);
-        var panel = document.getElementById('transcript-lines');
-        if (panel) panel.value += (panel.value === '' ? '' : '\n') + line;
+        browserPage.showLine(line);
       });
       if (session) {
         session = JSON.parse(session);

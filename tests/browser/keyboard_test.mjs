@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  assertSamePicture, canvasPicture, downloaded, focused, headlessPicture, observed, openProgram, runHeadless,
+  assertSamePicture, canvasPicture, changeFullScreen, downloaded, focused, headlessPicture, observed, openProgram, runHeadless,
   startBrowser, takenKeys, tapKey, typeScript,
 } from './page_driver.mjs';
 import { pressesOf } from './key_script.mjs';
@@ -140,6 +140,7 @@ test('Enter or Space presses the control that has the focus, and the program get
   const pressed = (selector, attribute) => page.locator(selector).getAttribute(attribute);
   const fullScreen = () => page.evaluate(() => document.fullscreenElement?.tagName ?? 'none');
   const shown = (selector) => page.locator(selector).isVisible();
+  const toggleFullScreen = (key) => () => changeFullScreen(page, () => page.keyboard.press(key));
   const file = (key, name) => async () => {
     const { name: offered } = await downloaded(page, () => page.keyboard.press(key));
     assert.match(offered, name);
@@ -152,8 +153,10 @@ test('Enter or Space presses the control that has the focus, and the program get
     { control: 'copy-link', key: 'Enter', check: async () => assert.ok(await shown('#link-address')) },
     { control: 'show-transcript', key: 'Space', check: async () => assert.ok(await shown('#transcript')) },
     { control: 'save-transcript', key: 'Enter', press: file('Enter', /^newton-unit-\d{8}-\d{6}\.txt$/) },
-    { control: 'full-screen', key: 'Enter', check: async () => assert.equal(await fullScreen(), 'HTML') },
-    { control: 'full-screen', key: 'Space', check: async () => assert.equal(await fullScreen(), 'none') },
+    { control: 'full-screen', key: 'Enter', press: toggleFullScreen('Enter'),
+      check: async () => assert.equal(await fullScreen(), 'HTML') },
+    { control: 'full-screen', key: 'Space', press: toggleFullScreen('Space'),
+      check: async () => assert.equal(await fullScreen(), 'none') },
   ];
   for (const { control, key, press, check } of cases) {
     await tabTo(page, control);

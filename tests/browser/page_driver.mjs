@@ -226,3 +226,11 @@ export async function downloaded(page, action) {
   const [download] = await Promise.all([page.waitForEvent('download'), action()]);
   return { name: download.suggestedFilename(), text: readFileSync(await download.path(), 'utf8') };
 }
+
+// Does what goes in or out of full screen, and waits until the page has gone.
+export async function changeFullScreen(page, action) {
+  const changed = page.evaluate(() => new Promise((resolve) =>
+    document.addEventListener('fullscreenchange', resolve, { once: true })));
+  await action();
+  await changed;
+}

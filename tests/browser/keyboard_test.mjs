@@ -239,18 +239,20 @@ test('in the transcript the arrows, PageUp, PageDown, Home and End scroll it, an
   await tabTo(page, 'transcript-lines');
   const scrolled = () => page.locator('#transcript-lines').evaluate((panel) =>
     ({ top: panel.scrollTop, bottom: panel.scrollHeight - panel.clientHeight }));
-  const { bottom } = await scrolled();
+  // It opens at its newest lines.
+  const { top: opened, bottom } = await scrolled();
   assert.ok(bottom > 200, `the transcript scrolls by ${bottom} pixels only`);
+  assert.equal(opened, bottom);
   // Each key from where the last left the panel.
   const moves = [
+    { key: 'Home', expected: (top) => top === 0 },
     { key: 'PageDown', expected: (top) => top > 50 && top < bottom },
     { key: 'ArrowDown', expected: (top, before) => top > before },
     { key: 'End', expected: (top) => top === bottom },
     { key: 'PageUp', expected: (top, before) => top < before && top > 0 },
     { key: 'ArrowUp', expected: (top, before) => top < before },
-    { key: 'Home', expected: (top) => top === 0 },
   ];
-  let before = 0;
+  let before = opened;
   for (const { key, expected } of moves) {
     await page.keyboard.press(key);
     // The scroll may land a frame after the key: it is followed until it stands where the key takes it.

@@ -48,15 +48,15 @@ test('every window shows the screen, its keys and the controls without scrolling
   for (const { what, settings, beside } of windows) {
     for (const keysShown of settings.hasTouch ? [true] : [false, true]) {
       const { context } = await site.newContext(settings);
-      // The degree question, which offers the most keys of any.
-      const page = await openProgram({ context, address: site.address }, 'newton-unit', '?keys=2');
+      // A coefficient's question, which offers the most keys of any.
+      const page = await openProgram({ context, address: site.address }, 'newton-unit', '?keys=22%3CEnter%3E');
       if (!settings.hasTouch && keysShown) await page.getByRole('button', { name: 'Keys', exact: true }).click();
       const layout = await layoutOf(page);
       const where = `${what} with the keys ${keysShown ? 'shown' : 'hidden'}`;
       const view = { left: 0, top: 0, right: layout.window.width, bottom: layout.window.height };
 
       assert.deepEqual(layout.scroll, layout.window, `${where}: the page scrolls`);
-      assert.equal(layout.keys, keysShown ? 13 : 0, `${where}: keys shown`);
+      assert.equal(layout.keys, keysShown ? 15 : 0, `${where}: keys shown`);
       assert.ok(inside(layout.frame, view), `${where}: the screen ${JSON.stringify(layout.frame)} is cut off`);
       for (const button of layout.buttons) {
         assert.ok(inside(button, view), `${where}: ${button.name} is out of view`);

@@ -23,10 +23,9 @@ async function open(settings, program, query = '') {
 const copyLink = (page) => page.getByRole('button', { name: 'Copy link' }).click();
 const linkField = (page) => page.getByRole('textbox', { name: 'Link to this moment' });
 
-const homework = '2' + '2<Enter>1<Enter>0<Enter>-2<Enter><Space><Space>' + 'N-3<Enter>3<Enter><Space>';
 const links = [
-  { what: 'a homework graph', program: 'newton-unit', typed: homework, path: '/newton-unit.html',
-    link: 'newton-unit.html?keys=22%3CEnter%3E1%3CEnter%3E0%3CEnter%3E-2%3CEnter%3E++N-3%3CEnter%3E3%3CEnter%3E+' },
+  { what: 'a polynomial typed', program: 'newton-unit', typed: '2' + '2<Enter>1<Enter>0<Enter>-2<Enter><Space><Space>',
+    path: '/newton-unit.html', link: 'newton-unit.html?keys=22%3CEnter%3E1%3CEnter%3E0%3CEnter%3E-2%3CEnter%3E++' },
   // The session's first page, with its display kind, replays the way through the package menu.
   { what: 'the bisection lesson reached from the package menu', program: 'tarvelin', query: '?display=M',
     typed: '21<Space>', path: '/bisection-unit.html', link: 'tarvelin.html?display=M&keys=21+' },

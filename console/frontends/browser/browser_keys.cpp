@@ -1,11 +1,9 @@
 #include "frontends/browser/browser_keys.h"
 
 #include <array>
-#include <string>
-
-#include "core/key_script.h"
 
 #include "core/decimal_digits.h"
+#include "core/key_script.h"
 
 namespace console {
 
@@ -53,10 +51,7 @@ std::optional<Key> keyOfDomKey(std::string_view domKey) {
 }
 
 std::vector<Key> keysOfAddress(std::string_view script) {
-    if (script.size() > longestKeyScript)
-        throw KeyScriptError("key script: the address's ?keys= is longer than " +
-                             std::to_string(longestKeyScript) +
-                             " bytes, the most a chain of programs hands on");
+    checkKeyScriptLength(script.size(), "the address's ?keys=");
     return parseKeyScript(script);
 }
 

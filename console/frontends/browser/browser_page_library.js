@@ -1,13 +1,13 @@
 // The page's side of the browser front end: the canvas, the keys, the sound and the
 // session's storage for hand-overs. The C++ side declares these in browser_page.h.
 //
-// window.consolePage tells the page and its tests how the program stands:
+// window.consolePage, which the page begins, tells the page and its tests how the program stands:
 //   state: "loading", "running", "waiting" (for a key), "chaining" or "ended";
 //   waits: how many times the program has waited for a key with none typed ahead;
 //   firstWaitMilliseconds: from the start of the page's loading to the first such wait;
 //   keys: every key the programs of the session have taken, by its key script name;
-//   start: the page the session began at, with its address's settings but not its keys;
-//   saveFile(parts, type, program, extension): offers a file named as a saved picture is.
+//   start: the page the session began at, with its address's settings but not its keys.
+// The page offers files to download through its window.saveFile.
 
 mergeInto(LibraryManager.library, {
   $browserPage: {
@@ -35,30 +35,14 @@ mergeInto(LibraryManager.library, {
       return browserPage.encoder;
     },
 
-    // PROGRAM-YYYYMMDD-HHMMSS.EXTENSION at this moment, as F12 names a picture elsewhere.
-    fileName: function (program, extension) {
-      var now = new Date();
-      var two = function (number) { return (number < 10 ? '0' : '') + number; };
-      return program + '-' + now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) + '-' +
-          two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds()) + '.' + extension;
-    },
     pageProgram: function () {
       return (window.location.pathname.split('/').pop() || 'tarvelin.html').replace(/\.html$/, '');
     },
-    offerFile: function (file, name) {
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(file);
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
-    },
 
-    // Saves the screen's pixels (three bytes each) as PROGRAM-YYYYMMDD-HHMMSS.png, named at
-    // the moment the key was pressed.
+    // Saves the screen's pixels (three bytes each) as a PNG file named at the moment the key
+    // was pressed.
     savePicture: function (rgb) {
-      var name = browserPage.fileName(browserPage.pageProgram(), 'png');
+      var moment = new Date();
       browserPage.pictureEncoder().then(function (encoder) {
         var pixels = encoder._malloc(rgb.length);
         var sizeCell = encoder._malloc(4);
@@ -69,10 +53,10 @@ mergeInto(LibraryManager.library, {
           encoder._free(sizeCell);
           throw new Error('no memory for the picture');
         }
-        var file = new Blob([encoder.HEAPU8.slice(png, png + encoder.HEAP32[sizeCell >> 2])], { type: 'image/png' });
+        var bytes = encoder.HEAPU8.slice(png, png + encoder.HEAP32[sizeCell >> 2]);
         encoder._free(png);
         encoder._free(sizeCell);
-        browserPage.offerFile(file, name);
+        window.saveFile([bytes], 'image/png', browserPage.pageProgram(), 'png', moment);
       }).catch(function (error) {
         // Said where the person reads the screen, as F12 says it on standard error elsewhere.
         browserPage.addLine('The picture could not be saved: ' + error.message);
@@ -80,7 +64,7 @@ mergeInto(LibraryManager.library, {
     },
 
     status: function () {
-      if (!window.consolePage) window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null };
+      if (!window.consolePage) window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null, keys: [] };
       return window.consolePage;
     },
 
@@ -90,8 +74,7 @@ mergeInto(LibraryManager.library, {
     // menus and shortcuts work, and never Tab, which moves the focus as on any page.
     ownsKey: function (event) {
       var focus = document.activeElement;
-      if (focus && focus !== document.body && focus !== document.documentElement && focus.id !== 'shown') return false;
-      if (event.key === 'Tab') return false;
+      if (event.key === 'Tab' || (focus && focus !== document.body && focus.id !== 'shown')) return false;
       if (event.getModifierState && event.getModifierState('AltGraph')) return true;
       return !(event.ctrlKey || event.altKey || event.metaKey);
     },
@@ -218,45 +201,33 @@ mergeInto(LibraryManager.library, {
     var status = browserPage.status();
     status.state = 'running';
     window.addEventListener('keydown', browserPage.onKeyDown, true);
-    var canvas = document.getElementById('shown');
-    // The screen's size changes with the window, and with what is shown beside it.
-    if (canvas && window.ResizeObserver) new ResizeObserver(browserPage.drawShown).observe(canvas);
-    else window.addEventListener('resize', browserPage.drawShown);
+    // The page tells of a change of the screen's size as a resize of the window.
+    window.addEventListener('resize', browserPage.drawShown);
     var save = document.getElementById('save-picture');
     // The button is the picture key, F12, as the keyboard gives it.
     if (save) save.addEventListener('click', function () { browserPage.typeKey('F12'); });
-    var search = new URLSearchParams(window.location.search);
-    search.delete('keys');
-    status.start = browserPage.pageProgram() + '.html' + (search.toString() ? '?' + search : '');
-    status.keys = [];
-    status.saveFile = function (parts, type, program, extension) {
-      browserPage.offerFile(new Blob(parts, { type: type }), browserPage.fileName(program, extension));
-    };
     // The transcript and the keys of the pages before this one, when this one was chained to.
     try {
-      var before = browserPage.chained ? window.sessionStorage.getItem('transcript') : null;
-      var session = browserPage.chained ? window.sessionStorage.getItem('session') : null;
-      window.sessionStorage.removeItem('transcript');
+      var before = browserPage.chained && JSON.parse(window.sessionStorage.getItem('session'));
       window.sessionStorage.removeItem('session');
-      if (before) JSON.parse(before).forEach(function (line) {
-        browserPage.transcript.push(line);
-        browserPage.showLine(line);
-      });
-      if (session) {
-        session = JSON.parse(session);
-        status.start = session.start;
-        status.keys = session.keys;
+      if (before) {
+        status.start = before.start;
+        status.keys = before.keys;
+        before.transcript.forEach(function (line) {
+          browserPage.transcript.push(line);
+          browserPage.showLine(line);
+        });
       }
     } catch (error) {
       // Without the session's storage the transcript and the keys start with this page.
     }
+    var canvas = document.getElementById('shown');
     if (canvas) canvas.focus();
   },
 
   browser_page_key_taken__deps: ['$browserPage'],
   browser_page_key_taken: function (name) {
     browserPage.status().keys.push(UTF8ToString(name));
-    if (typeof window.pageKeyTaken === 'function') window.pageKeyTaken();
   },
 
   browser_page_offer_keys__deps: ['$browserPage'],
@@ -264,13 +235,8 @@ mergeInto(LibraryManager.library, {
     var row = document.getElementById('keys');
     if (!row) return;
     var text = UTF8ToString(names);
-    // A key pressed from the keyboard keeps the focus in the row, on the same key if it is offered again.
-    var focused = row.contains(document.activeElement) ? document.activeElement.dataset.key : null;
     row.textContent = '';
-    if (text === '') {
-      if (focused !== null) document.getElementById('shown').focus();
-      return;
-    }
+    if (text === '') return;
     text.split(' ').forEach(function (name) {
       var button = document.createElement('button');
       button.type = 'button';
@@ -279,9 +245,7 @@ mergeInto(LibraryManager.library, {
       var domKey = browserPage.domKeyOf(name);
       button.addEventListener('click', function () { browserPage.typeKey(domKey); });
       row.appendChild(button);
-      if (name === focused) focused = button;
     });
-    if (focused !== null) (typeof focused === 'string' ? row.firstChild : focused).focus();
   },
 
   browser_page_reader_line__deps: ['$browserPage'],
@@ -401,8 +365,8 @@ mergeInto(LibraryManager.library, {
           try {
             var status = browserPage.status();
             window.sessionStorage.setItem(key, text);
-            window.sessionStorage.setItem('transcript', JSON.stringify(browserPage.transcript));
-            window.sessionStorage.setItem('session', JSON.stringify({ start: status.start, keys: status.keys }));
+            window.sessionStorage.setItem('session', JSON.stringify(
+                { start: status.start, keys: status.keys, transcript: browserPage.transcript }));
           } catch (error) {
             return wakeUp(2);
           }

@@ -17,8 +17,8 @@ bool looksTheSame(const ScreenPixels& a, const ScreenPixels& b) {
 
 AnimationTimeline::AnimationTimeline(FrameSink sink) : sink_(std::move(sink)) {}
 
-void AnimationTimeline::show(const ScreenPixels& screen) {
-    if (shown_ && looksTheSame(*shown_, screen)) return;
+bool AnimationTimeline::show(const ScreenPixels& screen) {
+    if (shown_ && looksTheSame(*shown_, screen)) return false;
     if (shown_) {
         sink_(*shown_, int(milliseconds_));
     } else {
@@ -26,6 +26,7 @@ void AnimationTimeline::show(const ScreenPixels& screen) {
     }
     *shown_ = screen;
     milliseconds_ = 0;
+    return true;
 }
 
 void AnimationTimeline::stood(int milliseconds) {

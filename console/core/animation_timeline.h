@@ -22,8 +22,8 @@ public:
     explicit AnimationTimeline(FrameSink sink);
 
     // A screen shown for a wait. The frame before is done if this one looks otherwise;
-    // one that looks the same goes on standing.
-    void show(const ScreenPixels& screen);
+    // one that looks the same goes on standing. True when the screen begins a frame.
+    bool show(const ScreenPixels& screen);
     // The frame shown last stood this much longer.
     void stood(int milliseconds);
     // The session ends on this screen, which becomes the last frame or goes on standing as it.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/animation_changes.h"
 #include "core/animation_images.h"
 #include "core/animation_timeline.h"
 #include "core/pixel_runs.h"
@@ -117,6 +119,113 @@ TEST(AnimationTimeline, GoesOnFromTheFrameTheProgramBeforeLeft) {
     ASSERT_NE(timeline.shown(), nullptr);
     EXPECT_EQ(hexOf((*timeline.shown())[0]), 0xFFFFFFu);
     EXPECT_EQ(timeline.shownMilliseconds(), 0);
+}
+
+// --- The frames as a web page keeps them ---
+
+// What a page is told: the changes of the frames begun and the time of each.
+struct Kept {
+    std::vector<std::string> changes;
+    std::vector<int> milliseconds;
+    AnimationChanges::Told told() {
+        return {[this](const std::string& change) {
+                    changes.push_back(change);
+                    milliseconds.push_back(0);
+                },
+                [this](int stood) { milliseconds.back() = stood; }};
+    }
+};
+
+// Whether a change's area lies inside one text cell.
+bool insideCell(const std::string& change, int row, int column) {
+    int left = 0, top = 0, width = 0, height = 0;
+    if (std::sscanf(change.c_str(), "%d,%d,%d,%d:", &left, &top, &width, &height) != 4) return false;
+    return left >= (column - 1) * 8 && left + width <= column * 8 && top >= (row - 1) * 8 &&
+           top + height <= row * 8 && width > 0 && height > 0;
+}
+
+// Two screens of text and one of graphics, each unlike the one before.
+std::vector<ScreenPixels> sessionScreens() {
+    Screen menu;
+    menu.setBackground(1);
+    menu.clear();
+    menu.locate(5, 10);
+    menu.print("1   EXPLANATION");
+    Screen answered = menu;
+    answered.locate(23, 78);
+    answered.print("2");
+    Screen graph;
+    graph.setGraphicsMode();
+    graph.drawLine(0, 80, 639, 80);
+    return {renderPixels(menu), renderPixels(answered), renderPixels(graph)};
+}
+
+TEST(AnimationChanges, EachFrameIsToldAsItsChangeAndItsTimeAsItGrows) {
+    const std::vector<ScreenPixels> screens = sessionScreens();
+    Kept kept;
+    AnimationChanges changes(kept.told());
+    changes.show(screens[0]);
+    changes.stood(300);
+    changes.show(screens[0]);  // a refused key: the same frame stands on
+    changes.stood(300);
+    changes.show(screens[1]);
+    changes.stood(1200);
+    changes.show(screens[2]);
+    EXPECT_EQ(kept.milliseconds, (std::vector<int>{600, 1200, 0}));
+    ASSERT_EQ(kept.changes.size(), 3u);
+    EXPECT_EQ(kept.changes[0].substr(0, 12), "0,0,640,200:") << "the first frame is the whole screen";
+    EXPECT_TRUE(insideCell(kept.changes[1], 23, 78)) << "the key typed changes its cell alone";
+    // Laid one over the other, the changes give each screen back.
+    ScreenPixels laid{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(applyAreaRuns(kept.changes[i], laid)) << i;
+        EXPECT_EQ(pixelRunsOf(laid), pixelRunsOf(screens[i])) << "frame " << i;
+    }
+}
+
+TEST(AnimationChanges, TheNextProgramGoesOnWithTheFrameBeingShown) {
+    // The page keeps the frames of every program of the session.
+    const std::vector<ScreenPixels> screens = sessionScreens();
+    Kept page;
+    AnimationChanges first(page.told());
+    first.show(screens[0]);
+    first.stood(300);
+    const auto shown = pixelsOfRuns(first.shownRuns());
+    ASSERT_NE(shown, nullptr);
+
+    AnimationChanges next(page.told());
+    next.goOnFrom(*shown, first.shownMilliseconds());
+    next.show(screens[0]);
+    next.stood(300);
+    next.show(screens[1]);
+    EXPECT_EQ(page.milliseconds, (std::vector<int>{600, 0})) << "the frame shown on stands on";
+    ASSERT_EQ(page.changes.size(), 2u);
+    EXPECT_TRUE(insideCell(page.changes[1], 23, 78)) << "against the frame the program before showed";
+}
+
+TEST(AnimationChanges, TheChangesMakeTheImagesTheScreensMake) {
+    // As a page saves its animation: each change laid over the screen before, then made into
+    // an image, gives the images --animation makes of the screens themselves.
+    const std::vector<ScreenPixels> screens = sessionScreens();
+    Kept kept;
+    AnimationChanges changes(kept.told());
+    for (const ScreenPixels& screen : screens) {
+        changes.show(screen);
+        changes.stood(300);
+    }
+    AnimationImages direct, replayed;
+    ScreenPixels laid{};
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const AnimationImage expected = direct.next(screens[i], 300);
+        ASSERT_TRUE(applyAreaRuns(kept.changes[i], laid));
+        const AnimationImage image = replayed.next(laid, kept.milliseconds[i]);
+        EXPECT_EQ(image.area, expected.area) << "frame " << i;
+        EXPECT_EQ(image.indices, expected.indices) << "frame " << i;
+        ASSERT_EQ(image.colours.size(), expected.colours.size()) << "frame " << i;
+        for (std::size_t c = 0; c < image.colours.size(); ++c)
+            EXPECT_EQ(hexOf(image.colours[c]), hexOf(expected.colours[c])) << "frame " << i;
+        EXPECT_EQ(image.delayCentiseconds, 30);
+    }
 }
 
 // --- The image each frame adds ---

@@ -1,0 +1,38 @@
+#include "core/animation_changes.h"
+
+#include <utility>
+
+#include "core/pixel_runs.h"
+
+namespace console {
+
+AnimationChanges::AnimationChanges(Told told)
+    : told_(std::move(told)), timeline_([](const ScreenPixels&, int) {}) {}
+
+void AnimationChanges::show(const ScreenPixels& screen) {
+    if (!timeline_.show(screen)) return;
+    PictureArea area{0, 0, pixelWidth, pixelHeight};
+    if (shown_) {
+        area = changedArea(*shown_, screen);
+    } else {
+        shown_ = std::make_unique<ScreenPixels>();
+    }
+    *shown_ = screen;
+    told_.frameBegun(areaRunsOf(screen, area));
+}
+
+void AnimationChanges::stood(int milliseconds) {
+    if (!shown_) return;
+    timeline_.stood(milliseconds);
+    told_.frameStood(timeline_.shownMilliseconds());
+}
+
+std::string AnimationChanges::shownRuns() const { return shown_ ? pixelRunsOf(*shown_) : std::string(); }
+
+void AnimationChanges::goOnFrom(const ScreenPixels& screen, int milliseconds) {
+    if (!shown_) shown_ = std::make_unique<ScreenPixels>();
+    *shown_ = screen;
+    timeline_.goOnFrom(screen, milliseconds);
+}
+
+}  // namespace console

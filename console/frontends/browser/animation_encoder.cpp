@@ -5,10 +5,12 @@
 // images the programs' --animation writes.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
 #include "core/animation_images.h"
+#include "core/animation_timeline.h"
 #include "core/pixel_runs.h"
 
 namespace {
@@ -34,10 +36,13 @@ std::unique_ptr<Animation> animation;
 // Starts an animation afresh: its first image is the whole picture.
 extern "C" EMSCRIPTEN_KEEPALIVE void beginAnimation() { animation = std::make_unique<Animation>(); }
 
-// The image of the next frame, its change laid over the screen the frames before left; null
-// when the change is not one of the screen.
-extern "C" EMSCRIPTEN_KEEPALIVE const MadeImage* animationImage(const char* change, int milliseconds) {
+// The image of the next frame, its change laid over the screen the frames before left; the
+// last frame stands at least as long as --animation's last. Null when the change is not one
+// of the screen.
+extern "C" EMSCRIPTEN_KEEPALIVE const MadeImage* animationImage(const char* change, int milliseconds,
+                                                                int last) {
     if (!animation || !console::applyAreaRuns(change, animation->screen)) return nullptr;
+    if (last != 0) milliseconds = std::max(milliseconds, console::lastFrameMilliseconds);
     animation->image = animation->images.next(animation->screen, milliseconds);
     const console::AnimationImage& image = animation->image;
     MadeImage& made = animation->made;

@@ -25,7 +25,8 @@ fi
 
 emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWITH_TESTS=OFF -DWARNINGS_AS_ERRORS=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator" >/dev/null
-cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target tarvelin newton-unit bisection-unit picture-encoder
+cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target tarvelin newton-unit bisection-unit picture-encoder \
+    animation-encoder
 
 rm -rf "$site"
 mkdir -p "$site"
@@ -41,6 +42,19 @@ page bisection-unit "BISECTION-UNIT — the bisection method"
 cp "$repo/web/index.html" "$site/index.html"
 # Loaded by a page only when it saves a picture.
 cp "$build/bin/picture-encoder.js" "$build/bin/picture-encoder.wasm" "$site/"
+# Loaded by a page only when it saves an animation: its image maker, and the GIF writer from
+# npm as web/package-lock.json locks it, installed again only when the lock changes.
+modules=$build/site-modules
+if ! cmp -s "$repo/web/package-lock.json" "$modules/package-lock.json" || [ ! -f "$modules/node_modules/omggif/omggif.js" ]; then
+    if ! command -v npm >/dev/null; then
+        echo "npm is missing. Install it with: apt-get install -y npm" >&2
+        exit 1
+    fi
+    mkdir -p "$modules"
+    cp "$repo/web/package.json" "$repo/web/package-lock.json" "$modules/"
+    (cd "$modules" && npm ci --no-audit --no-fund --silent)
+fi
+cp "$build/bin/animation-encoder.js" "$build/bin/animation-encoder.wasm" "$modules/node_modules/omggif/omggif.js" "$site/"
 
 # For use as an installed app and without the network: the manifest, the package's icon as
 # PNG, and a service worker whose cache is named by the build, so that a new build replaces it.

@@ -1,13 +1,19 @@
 #include "frontends/browser/browser_front_end.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
 #include "core/beep_tone.h"
+#include "core/decimal_digits.h"
 #include "core/key_script.h"
+#include "core/pixel_runs.h"
 #include "core/screen_pixels.h"
 #include "frontends/browser/browser_keys.h"
 #include "frontends/browser/browser_page.h"
+#include "session/handover.h"
+#include "session/start_failures.h"
 
 namespace console {
 
@@ -15,6 +21,8 @@ namespace {
 
 // The keys of the page's script not yet typed.
 const char* const pageKeysSetting = "page-keys";
+const char* const animationShownSetting = "page-animation-shown";
+const char* const animationMillisecondsSetting = "page-animation-milliseconds";
 
 std::string takeText(char* text) {
     if (text == nullptr) return {};
@@ -34,22 +42,40 @@ BrowserSettings BrowserSettings::fromPage() {
 BrowserSettings BrowserSettings::read(const CarriedValues& values) {
     BrowserSettings settings;
     if (const auto keys = carriedText(values, pageKeysSetting)) settings.keys = parseKeyScript(*keys);
+    if (const auto shown = carriedText(values, animationShownSetting)) {
+        const auto milliseconds =
+            decimalValue(carriedText(values, animationMillisecondsSetting).value_or(""), 5);
+        if (!pixelsOfRuns(*shown) || !milliseconds || *milliseconds > longestFrameMilliseconds)
+            throw HandoverError("hand-over: the animation's frame is not one a page of the package carries");
+        settings.animationShown = *shown;
+        settings.animationMilliseconds = *milliseconds;
+    }
     return settings;
 }
 
 void BrowserSettings::write(CarriedValues& values) const {
     carryFrontEndName(values, "browser");
     if (!keys.empty()) values[pageKeysSetting] = keyScriptOf(keys);
+    if (!animationShown.empty()) {
+        values[animationShownSetting] = animationShown;
+        values[animationMillisecondsSetting] = std::to_string(animationMilliseconds);
+    }
 }
 
 BrowserFrontEnd::BrowserFrontEnd(BrowserSettings settings)
-    : scripted_(settings.keys.begin(), settings.keys.end()), rgba_(pixelCount * 4) {
+    : scripted_(settings.keys.begin(), settings.keys.end()),
+      animation_({[](const std::string& change) { browser_page_animation_frame(change.c_str()); },
+                  [](int milliseconds) { browser_page_animation_time(milliseconds); }}),
+      rgba_(pixelCount * 4) {
     browser_page_start();
+    if (const auto shown = pixelsOfRuns(settings.animationShown))
+        animation_.goOnFrom(*shown, settings.animationMilliseconds);
 }
 
 void BrowserFrontEnd::present(const Screen& screen) {
     // On the heap: the picture is too big for the browser's small stack.
     renderPixels(screen, *pixels_);
+    animation_.show(*pixels_);
     std::size_t at = 0;
     for (const Rgb& pixel : *pixels_) {
         rgba_[at++] = pixel.red;
@@ -64,7 +90,16 @@ void BrowserFrontEnd::present(const Screen& screen) {
 }
 
 std::optional<Key> BrowserFrontEnd::waitForKey() {
+    // In the animation a key of the script stands for the key delay, a person's for the time
+    // taken, as --animation has them.
+    const bool scripted = !scripted_.empty();
+    const auto asked = std::chrono::steady_clock::now();
     const Key key = nextKey();
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked)
+            .count();
+    animation_.stood(scripted ? defaultKeyDelayMilliseconds
+                              : int(std::clamp<long long>(waited, 0, longestFrameMilliseconds)));
     // The page keeps the session's keys, for a link to this moment and its recording.
     browser_page_key_taken(keyName(key).c_str());
     return key;
@@ -119,6 +154,8 @@ void BrowserFrontEnd::beep() { browser_page_beep(beepHertz, beepMilliseconds); }
 void BrowserFrontEnd::prepareHandover(const std::string&, Handover& handover) {
     BrowserSettings rest;
     rest.keys.assign(scripted_.begin(), scripted_.end());
+    rest.animationShown = animation_.shownRuns();
+    rest.animationMilliseconds = animation_.shownMilliseconds();
     rest.write(handover.carried);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/animation_changes.h"
 #include "core/screen_pixels.h"
 #include "session/carried_values.h"
 #include "session/front_end.h"
@@ -17,10 +18,15 @@ namespace console {
 
 struct BrowserSettings {
     std::vector<Key> keys;
+    // The frame of the session's animation being shown, as pixel runs, and how long it has
+    // stood; empty for a program started on its own.
+    std::string animationShown;
+    int animationMilliseconds = 0;
 
     // From the page's address (its `keys` parameter). Throws KeyScriptError for bad keys.
     static BrowserSettings fromPage();
-    // As carried in a hand-over. Throws KeyScriptError for bad keys.
+    // As carried in a hand-over. Throws KeyScriptError for bad keys and HandoverError for a
+    // frame that no program carries.
     static BrowserSettings read(const CarriedValues& values);
     void write(CarriedValues& values) const;
 };
@@ -48,6 +54,8 @@ private:
 
     std::deque<Key> scripted_;
     std::unique_ptr<ScreenPixels> pixels_ = std::make_unique<ScreenPixels>();
+    // The session's animation, which the page keeps and saves.
+    AnimationChanges animation_;
     std::vector<std::uint8_t> rgba_;
     // The names of the keys offered, as key scripts write them, and those the page shows.
     std::string offered_;

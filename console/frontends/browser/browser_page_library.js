@@ -6,7 +6,8 @@
 //   waits: how many times the program has waited for a key with none typed ahead;
 //   firstWaitMilliseconds: from the start of the page's loading to the first such wait;
 //   keys: every key the programs of the session have taken, by its key script name;
-//   start: the page the session began at, with its address's settings but not its keys.
+//   start: the page the session began at, with its address's settings but not its keys;
+//   frames: the session's animation, each frame's change of the screen and its milliseconds.
 // The page offers files to download through its window.saveFile.
 
 mergeInto(LibraryManager.library, {
@@ -64,7 +65,9 @@ mergeInto(LibraryManager.library, {
     },
 
     status: function () {
-      if (!window.consolePage) window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null, keys: [] };
+      if (!window.consolePage) {
+        window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null, keys: [], frames: [] };
+      }
       return window.consolePage;
     },
 
@@ -213,6 +216,7 @@ mergeInto(LibraryManager.library, {
       if (before) {
         status.start = before.start;
         status.keys = before.keys;
+        status.frames = before.frames;
         before.transcript.forEach(function (line) {
           browserPage.transcript.push(line);
           browserPage.showLine(line);
@@ -223,6 +227,17 @@ mergeInto(LibraryManager.library, {
     }
     var canvas = document.getElementById('shown');
     if (canvas) canvas.focus();
+  },
+
+  browser_page_animation_frame__deps: ['$browserPage'],
+  browser_page_animation_frame: function (change) {
+    browserPage.status().frames.push({ change: UTF8ToString(change), milliseconds: 0 });
+  },
+
+  browser_page_animation_time__deps: ['$browserPage'],
+  browser_page_animation_time: function (milliseconds) {
+    var frames = browserPage.status().frames;
+    if (frames.length > 0) frames[frames.length - 1].milliseconds = milliseconds;
   },
 
   browser_page_key_taken__deps: ['$browserPage'],
@@ -366,7 +381,7 @@ mergeInto(LibraryManager.library, {
             var status = browserPage.status();
             window.sessionStorage.setItem(key, text);
             window.sessionStorage.setItem('session', JSON.stringify(
-                { start: status.start, keys: status.keys, transcript: browserPage.transcript }));
+                { start: status.start, keys: status.keys, frames: status.frames, transcript: browserPage.transcript }));
           } catch (error) {
             return wakeUp(2);
           }

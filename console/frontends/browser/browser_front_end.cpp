@@ -1,5 +1,7 @@
 #include "frontends/browser/browser_front_end.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -93,13 +95,11 @@ std::optional<Key> BrowserFrontEnd::waitForKey() {
     // In the animation a key of the script stands for the key delay, a person's for the time
     // taken, as --animation has them.
     const bool scripted = !scripted_.empty();
-    const auto asked = std::chrono::steady_clock::now();
+    const double asked = emscripten_get_now();
     const Key key = nextKey();
-    const auto waited =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked)
-            .count();
+    const double waited = emscripten_get_now() - asked;
     animation_.stood(scripted ? defaultKeyDelayMilliseconds
-                              : int(std::clamp<long long>(waited, 0, longestFrameMilliseconds)));
+                              : int(std::clamp(waited, 0.0, double(longestFrameMilliseconds))));
     // The page keeps the session's keys, for a link to this moment and its recording.
     browser_page_key_taken(keyName(key).c_str());
     return key;

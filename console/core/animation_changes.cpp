@@ -27,12 +27,4 @@ void AnimationChanges::stood(int milliseconds) {
     told_.frameStood(timeline_.shownMilliseconds());
 }
 
-std::string AnimationChanges::shownRuns() const { return shown_ ? pixelRunsOf(*shown_) : std::string(); }
-
-void AnimationChanges::goOnFrom(const ScreenPixels& screen, int milliseconds) {
-    if (!shown_) shown_ = std::make_unique<ScreenPixels>();
-    *shown_ = screen;
-    timeline_.goOnFrom(screen, milliseconds);
-}
-
 }  // namespace console

@@ -1,6 +1,7 @@
 // The frames of a session's animation as a web page keeps them: each frame, as it begins, told
-// as the change of the screen since the frame before (its area's pixel runs), and its time
-// told again as it grows. The page makes the animation from them when it is saved.
+// as the change of the screen since the frame before (its area's pixel runs; the whole screen
+// for a program's first), and its time told again as it grows. The page keeps them through the
+// pages of a chain and makes the animation from them when it is saved (core/animation_replay.h).
 #pragma once
 
 #include <functional>
@@ -25,12 +26,6 @@ public:
     void show(const ScreenPixels& screen);
     // The frame shown last stood this much longer.
     void stood(int milliseconds);
-
-    // The frame being shown, as pixel runs, and how long it stood; empty before the first.
-    std::string shownRuns() const;
-    int shownMilliseconds() const { return timeline_.shownMilliseconds(); }
-    // Goes on from the frame the program before showed, which the page has begun already.
-    void goOnFrom(const ScreenPixels& screen, int milliseconds);
 
 private:
     Told told_;

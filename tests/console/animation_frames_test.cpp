@@ -11,6 +11,7 @@
 
 #include "core/animation_changes.h"
 #include "core/animation_images.h"
+#include "core/animation_replay.h"
 #include "core/animation_timeline.h"
 #include "core/pixel_runs.h"
 #include "core/screen.h"
@@ -183,49 +184,51 @@ TEST(AnimationChanges, EachFrameIsToldAsItsChangeAndItsTimeAsItGrows) {
     }
 }
 
-TEST(AnimationChanges, TheNextProgramGoesOnWithTheFrameBeingShown) {
-    // The page keeps the frames of every program of the session.
+TEST(AnimationReplay, TheFramesAPageKeptMakeTheImagesOfTheScreensItShowed) {
+    // A session over two pages: the second begins on the screen the first showed last, and
+    // tells it as its first frame, the whole screen. Replayed, the frames kept make the images
+    // --animation makes of the same screens for the same times.
     const std::vector<ScreenPixels> screens = sessionScreens();
-    Kept page;
-    AnimationChanges first(page.told());
-    first.show(screens[0]);
-    first.stood(300);
-    const auto shown = pixelsOfRuns(first.shownRuns());
-    ASSERT_NE(shown, nullptr);
-
-    AnimationChanges next(page.told());
-    next.goOnFrom(*shown, first.shownMilliseconds());
-    next.show(screens[0]);
-    next.stood(300);
-    next.show(screens[1]);
-    EXPECT_EQ(page.milliseconds, (std::vector<int>{600, 0})) << "the frame shown on stands on";
-    ASSERT_EQ(page.changes.size(), 2u);
-    EXPECT_TRUE(insideCell(page.changes[1], 23, 78)) << "against the frame the program before showed";
-}
-
-TEST(AnimationChanges, TheChangesMakeTheImagesTheScreensMake) {
-    // As a page saves its animation: each change laid over the screen before, then made into
-    // an image, gives the images --animation makes of the screens themselves.
-    const std::vector<ScreenPixels> screens = sessionScreens();
+    struct Shown {
+        std::size_t page, screen;
+        int milliseconds;
+    };
+    const Shown session[] = {{0, 0, 300}, {0, 0, 300}, {0, 1, 1200}, {1, 1, 300}, {1, 2, 0}};
     Kept kept;
-    AnimationChanges changes(kept.told());
-    for (const ScreenPixels& screen : screens) {
-        changes.show(screen);
-        changes.stood(300);
+    AnimationChanges pages[] = {AnimationChanges(kept.told()), AnimationChanges(kept.told())};
+    std::vector<AnimationImage> expected;
+    AnimationImages direct;
+    AnimationTimeline timeline([&](const ScreenPixels& screen, int milliseconds) {
+        expected.push_back(direct.next(screen, milliseconds));
+    });
+    for (const Shown& shown : session) {
+        pages[shown.page].show(screens[shown.screen]);
+        pages[shown.page].stood(shown.milliseconds);
+        timeline.show(screens[shown.screen]);
+        timeline.stood(shown.milliseconds);
     }
-    AnimationImages direct, replayed;
-    ScreenPixels laid{};
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        const AnimationImage expected = direct.next(screens[i], 300);
-        ASSERT_TRUE(applyAreaRuns(kept.changes[i], laid));
-        const AnimationImage image = replayed.next(laid, kept.milliseconds[i]);
-        EXPECT_EQ(image.area, expected.area) << "frame " << i;
-        EXPECT_EQ(image.indices, expected.indices) << "frame " << i;
-        ASSERT_EQ(image.colours.size(), expected.colours.size()) << "frame " << i;
-        for (std::size_t c = 0; c < image.colours.size(); ++c)
-            EXPECT_EQ(hexOf(image.colours[c]), hexOf(expected.colours[c])) << "frame " << i;
-        EXPECT_EQ(image.delayCentiseconds, 30);
+    timeline.end(screens[2]);
+    ASSERT_EQ(kept.changes.size(), 4u) << "each page tells its first screen";
+
+    AnimationReplay replay;
+    for (std::size_t i = 0; i < kept.changes.size(); ++i)
+        ASSERT_TRUE(replay.add(kept.changes[i], kept.milliseconds[i]));
+    replay.end();
+    std::vector<AnimationImage> images;
+    while (auto image = replay.take()) images.push_back(std::move(*image));
+    ASSERT_EQ(images.size(), expected.size());
+    EXPECT_EQ(images.size(), 3u) << "the screen the second page began on goes on as the frame before";
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i].area, expected[i].area) << "image " << i;
+        EXPECT_EQ(images[i].delayCentiseconds, expected[i].delayCentiseconds) << "image " << i;
+        EXPECT_EQ(images[i].indices, expected[i].indices) << "image " << i;
+        ASSERT_EQ(images[i].colours.size(), expected[i].colours.size()) << "image " << i;
+        for (std::size_t c = 0; c < images[i].colours.size(); ++c)
+            EXPECT_EQ(hexOf(images[i].colours[c]), hexOf(expected[i].colours[c])) << "image " << i;
     }
+    EXPECT_EQ(images[1].delayCentiseconds, 150);
+    EXPECT_EQ(images[2].delayCentiseconds, 300) << "the last frame stands at least three seconds";
+    EXPECT_FALSE(replay.add("0,0,641,1:a", 300)) << "a change that is not one of the screen";
 }
 
 // --- The image each frame adds ---

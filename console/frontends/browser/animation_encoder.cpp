@@ -1,17 +1,14 @@
 // The pages' maker of animation images, a module of its own: a page loads it only when an
 // animation is saved, so that the enlargement and the colour tables are not part of every
-// program's download. It turns each frame the page kept, the change of the screen as pixel
-// runs with the milliseconds it stood, into the image the page's GIF writer encodes: the same
-// images the programs' --animation writes.
+// program's download. It replays the frames the page kept (core/animation_replay.h) into the
+// images the page's GIF writer encodes: the images the programs' --animation writes.
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
-#include "core/animation_images.h"
-#include "core/animation_timeline.h"
-#include "core/pixel_runs.h"
+#include "core/animation_replay.h"
 
 namespace {
 
@@ -23,9 +20,8 @@ struct MadeImage {
 };
 
 struct Animation {
-    console::AnimationImages images;
-    console::ScreenPixels screen{};
-    console::AnimationImage image;
+    console::AnimationReplay replay;
+    std::optional<console::AnimationImage> image;
     MadeImage made{};
 };
 
@@ -33,18 +29,24 @@ std::unique_ptr<Animation> animation;
 
 }  // namespace
 
-// Starts an animation afresh: its first image is the whole picture.
+// Starts an animation afresh.
 extern "C" EMSCRIPTEN_KEEPALIVE void beginAnimation() { animation = std::make_unique<Animation>(); }
 
-// The image of the next frame, its change laid over the screen the frames before left; the
-// last frame stands at least as long as --animation's last. Null when the change is not one
-// of the screen.
-extern "C" EMSCRIPTEN_KEEPALIVE const MadeImage* animationImage(const char* change, int milliseconds,
-                                                                int last) {
-    if (!animation || !console::applyAreaRuns(change, animation->screen)) return nullptr;
-    if (last != 0) milliseconds = std::max(milliseconds, console::lastFrameMilliseconds);
-    animation->image = animation->images.next(animation->screen, milliseconds);
-    const console::AnimationImage& image = animation->image;
+// The next frame the page kept: its change and the milliseconds it stood. Zero when the change
+// is not one of the screen.
+extern "C" EMSCRIPTEN_KEEPALIVE int addAnimationFrame(const char* change, int milliseconds) {
+    return animation && animation->replay.add(change, milliseconds) ? 1 : 0;
+}
+
+// After the last frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void endAnimation() {
+    if (animation) animation->replay.end();
+}
+
+// The next image made so far, until the next call; null when there is none yet.
+extern "C" EMSCRIPTEN_KEEPALIVE const MadeImage* nextAnimationImage() {
+    if (!animation || !(animation->image = animation->replay.take())) return nullptr;
+    const console::AnimationImage& image = *animation->image;
     MadeImage& made = animation->made;
     made.left = image.area.left;
     made.top = image.area.top;

@@ -3,18 +3,14 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 
 #include "core/beep_tone.h"
-#include "core/decimal_digits.h"
 #include "core/key_script.h"
-#include "core/pixel_runs.h"
 #include "core/screen_pixels.h"
 #include "frontends/browser/browser_keys.h"
 #include "frontends/browser/browser_page.h"
-#include "session/handover.h"
 #include "session/start_failures.h"
 
 namespace console {
@@ -23,8 +19,6 @@ namespace {
 
 // The keys of the page's script not yet typed.
 const char* const pageKeysSetting = "page-keys";
-const char* const animationShownSetting = "page-animation-shown";
-const char* const animationMillisecondsSetting = "page-animation-milliseconds";
 
 std::string takeText(char* text) {
     if (text == nullptr) return {};
@@ -44,24 +38,12 @@ BrowserSettings BrowserSettings::fromPage() {
 BrowserSettings BrowserSettings::read(const CarriedValues& values) {
     BrowserSettings settings;
     if (const auto keys = carriedText(values, pageKeysSetting)) settings.keys = parseKeyScript(*keys);
-    if (const auto shown = carriedText(values, animationShownSetting)) {
-        const auto milliseconds =
-            decimalValue(carriedText(values, animationMillisecondsSetting).value_or(""), 5);
-        if (!pixelsOfRuns(*shown) || !milliseconds || *milliseconds > longestFrameMilliseconds)
-            throw HandoverError("hand-over: the animation's frame is not one a page of the package carries");
-        settings.animationShown = *shown;
-        settings.animationMilliseconds = *milliseconds;
-    }
     return settings;
 }
 
 void BrowserSettings::write(CarriedValues& values) const {
     carryFrontEndName(values, "browser");
     if (!keys.empty()) values[pageKeysSetting] = keyScriptOf(keys);
-    if (!animationShown.empty()) {
-        values[animationShownSetting] = animationShown;
-        values[animationMillisecondsSetting] = std::to_string(animationMilliseconds);
-    }
 }
 
 BrowserFrontEnd::BrowserFrontEnd(BrowserSettings settings)
@@ -70,8 +52,6 @@ BrowserFrontEnd::BrowserFrontEnd(BrowserSettings settings)
                   [](int milliseconds) { browser_page_animation_time(milliseconds); }}),
       rgba_(pixelCount * 4) {
     browser_page_start();
-    if (const auto shown = pixelsOfRuns(settings.animationShown))
-        animation_.goOnFrom(*shown, settings.animationMilliseconds);
 }
 
 void BrowserFrontEnd::present(const Screen& screen) {
@@ -154,8 +134,6 @@ void BrowserFrontEnd::beep() { browser_page_beep(beepHertz, beepMilliseconds); }
 void BrowserFrontEnd::prepareHandover(const std::string&, Handover& handover) {
     BrowserSettings rest;
     rest.keys.assign(scripted_.begin(), scripted_.end());
-    rest.animationShown = animation_.shownRuns();
-    rest.animationMilliseconds = animation_.shownMilliseconds();
     rest.write(handover.carried);
 }
 

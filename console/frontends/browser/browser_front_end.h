@@ -18,15 +18,10 @@ namespace console {
 
 struct BrowserSettings {
     std::vector<Key> keys;
-    // The frame of the session's animation being shown, as pixel runs, and how long it has
-    // stood; empty for a program started on its own.
-    std::string animationShown;
-    int animationMilliseconds = 0;
 
     // From the page's address (its `keys` parameter). Throws KeyScriptError for bad keys.
     static BrowserSettings fromPage();
-    // As carried in a hand-over. Throws KeyScriptError for bad keys and HandoverError for a
-    // frame that no program carries.
+    // As carried in a hand-over. Throws KeyScriptError for bad keys.
     static BrowserSettings read(const CarriedValues& values);
     void write(CarriedValues& values) const;
 };

@@ -60,11 +60,11 @@ std::unique_ptr<FrontEnd> makeBrowser(const FrontEndStart& start) {
 }
 bool always() { return true; }
 
-const FrontEndEntry registry[] = {
+constexpr FrontEndEntry registry[] = {
     {"browser", makeBrowser, 1, always, KeysGiven::AsInput, StandardStreams::Free},
 };
 #else
-const FrontEndEntry registry[] = {
+constexpr FrontEndEntry registry[] = {
     {"terminal", makeTerminal, 2, terminalHere, KeysGiven::AsReplayed, StandardStreams::Taken},
     {"window", makeWindow, 1, windowHere, KeysGiven::AsReplayed, StandardStreams::Free},
     {"headless", makeHeadless, 0, nullptr, KeysGiven::AsInput, StandardStreams::Free},

@@ -72,7 +72,7 @@ TEST(CommandLineForms, AHandOverTakesNoOtherOption) {
     // Each would be left unused: the program before hands over what the next one runs with.
     const std::string refusal =
         "--handover-fd takes no other option: the program before hands over the front end, the keys, the "
-        "dumps, the trace, the recording and the transcript (try --help)";
+        "recording, the transcript, the dumps and the trace (try --help)";
     for (const std::string other : {"--console=headless", "--display=M", "--keys=k", "--dump-text=t",
                                     "--dump-png=p", "--trace=t", "--record=r", "--transcript=t"}) {
         EXPECT_EQ(refusalOf({"--handover-fd=3", other}), refusal) << other;

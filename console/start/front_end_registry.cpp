@@ -43,7 +43,7 @@ std::unique_ptr<FrontEnd> makeTerminal(const FrontEndStart& start) {
 
 #ifdef WITH_WINDOW
 std::unique_ptr<FrontEnd> makeWindow(const FrontEndStart& start) {
-    return makeWindowFrontEnd(start.carried, start.line.scaling);
+    return makeWindowFrontEnd({start.carried, start.line.scaling});
 }
 // Without its module the window is not there to choose, as without a display.
 bool windowHere() { return windowDisplayAvailable() && windowModuleLoads(); }

@@ -73,8 +73,9 @@ TEST(CommandLineForms, AHandOverTakesNoOtherOption) {
     const std::string refusal =
         "--handover-fd takes no other option: the program before hands over the front end, the keys, the "
         "recording, the transcript, the dumps and the trace (try --help)";
-    for (const std::string other : {"--console=headless", "--display=M", "--keys=k", "--dump-text=t",
-                                    "--dump-png=p", "--trace=t", "--record=r", "--transcript=t"}) {
+    for (const std::string other :
+         {"--console=headless", "--console=auto", "--display=M", "--keys=k", "--dump-text=t", "--dump-png=p",
+          "--trace=t", "--record=r", "--transcript=t", "--scaling=even"}) {
         EXPECT_EQ(refusalOf({"--handover-fd=3", other}), refusal) << other;
         EXPECT_EQ(refusalOf({other, "--handover-fd", "3"}), refusal) << other;
     }

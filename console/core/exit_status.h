@@ -23,12 +23,8 @@ constexpr int interruptedStatus = 130;
 // the status. Each kind of failure derives from it, so that one catch takes them all.
 class StartFailure : public std::runtime_error {
 public:
-    explicit StartFailure(const std::string& message, int status = badInputStatus)
-        : std::runtime_error(message), status_(status) {}
-    int status() const { return status_; }
-
-private:
-    int status_;
+    using std::runtime_error::runtime_error;
+    virtual int status() const { return badInputStatus; }
 };
 
 }  // namespace console

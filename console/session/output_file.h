@@ -13,7 +13,8 @@ namespace console {
 
 // A file that cannot be written; the program ends with fileFailureStatus.
 struct FileError : StartFailure {
-    explicit FileError(const std::string& message) : StartFailure(message, fileFailureStatus) {}
+    using StartFailure::StartFailure;
+    int status() const override { return fileFailureStatus; }
 };
 
 // "cannot write the trace /x/t: No such file or directory", the name made printable.

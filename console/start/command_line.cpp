@@ -2,7 +2,8 @@
 
 #include <getopt.h>
 
-#include <algorithm>
+#include <cassert>
+#include <cstdint>
 
 #include "core/printable_text.h"
 #include "start/option_table.h"
@@ -50,7 +51,7 @@ struct GetoptOptions {
         for (std::size_t i = 0; i < table.size(); ++i) {
             const OptionRow& row = table[i];
             const int takes = row.value == OptionValue::None ? no_argument : required_argument;
-            longOptions.push_back({row.name.c_str(), takes, nullptr, firstRowCode + int(i)});
+            longOptions.push_back({row.name, takes, nullptr, firstRowCode + int(i)});
             if (row.letter != 0) letters += std::string(1, row.letter) + (takes == no_argument ? "" : ":");
         }
         longOptions.push_back({nullptr, 0, nullptr, 0});
@@ -58,41 +59,59 @@ struct GetoptOptions {
 };
 
 // Why getopt_long did not take a word: an option no option begins with, or one several do.
-std::string unknownOptionMessage(const std::string& word) {
+CommandLineError unknownOption(const std::string& word) {
     const auto name = word.substr(2, word.find('=') - 2);
-    std::vector<std::string> candidates;
+    std::string candidates;
     if (word.compare(0, 2, "--") == 0 && !name.empty())
         for (const auto& row : optionTable())
-            if (row.name.compare(0, name.size(), name) == 0) candidates.push_back("--" + row.name);
-    if (candidates.size() > 1) {
-        std::string names;
-        for (const auto& candidate : candidates) names += (names.empty() ? "" : ", ") + candidate;
-        return "ambiguous option '" + printableText(word) + "' (" + names + ")";
-    }
-    return "unknown option '" + printableText(word) + "'";
+            if (std::string_view(row.name).substr(0, name.size()) == name) {
+                candidates += candidates.empty() ? "--" : ", --";
+                candidates += row.name;
+            }
+    if (candidates.find(',') != std::string::npos)
+        return commandLineRefusal({"ambiguous option '", printableText(word), "' (", candidates, ")"});
+    return commandLineRefusal({"unknown option '", printableText(word), "'"});
 }
 
 // The refusal of a word getopt_long did not take, by the code it gave.
 CommandLineError refusalOfWord(int code, const ArgumentWords& words) {
     const OptionRow* row = rowOfCode(optopt);
-    if (code == ':') {
-        if (row == nullptr) return commandLineRefusal("an option needs a value");
-        return commandLineRefusal("--" + row->name + " needs " + row->needs);
-    }
-    if (row != nullptr) return commandLineRefusal("--" + row->name + " takes no value");
+    if (code == ':' && row == nullptr) return commandLineRefusal({"an option needs a value"});
+    if (code == ':') return commandLineRefusal({"--", row->name, " needs ", needsOf(*row)});
+    if (row != nullptr) return commandLineRefusal({"--", row->name, " takes no value"});
     if (optopt != 0)
-        return commandLineRefusal("unknown option '-" + printableText(std::string(1, char(optopt))) + "'");
-    return commandLineRefusal(unknownOptionMessage(words.words[std::size_t(optind - 1)]));
+        return commandLineRefusal({"unknown option '-", printableText(std::string(1, char(optopt))), "'"});
+    return unknownOption(words.words[std::size_t(optind - 1)]);
 }
 
-// Reads the options into the line; the rows given, in the order given.
-std::vector<const OptionRow*> readOptions(const std::vector<std::string>& arguments, CommandLine& line) {
+// The rows of the options given, as bits by their place in the table.
+class GivenOptions {
+public:
+    void add(const OptionRow& row) { rows_ |= bitOf(row); }
+    bool has(const OptionRow& row) const { return (rows_ & bitOf(row)) != 0; }
+    bool has(std::string_view name) const {
+        for (const auto& row : optionTable())
+            if (row.name == name) return has(row);
+        return false;
+    }
+
+private:
+    static std::uint32_t bitOf(const OptionRow& row) {
+        return std::uint32_t(1) << std::size_t(&row - optionTable().data());
+    }
+    std::uint32_t rows_ = 0;
+};
+
+// Reads the options into the line; which of them were given.
+GivenOptions readOptions(const std::vector<std::string>& arguments, CommandLine& line) {
+    // One bit for each row.
+    assert(optionTable().size() <= 32);
     ArgumentWords words(arguments);
     const GetoptOptions options;
     // Messages are this program's own, with outside text made printable; 0 starts afresh.
     opterr = 0;
     optind = 0;
-    std::vector<const OptionRow*> given;
+    GivenOptions given;
     for (;;) {
         const int code = getopt_long(words.count(), words.argv.data(), options.letters.c_str(),
                                      options.longOptions.data(), nullptr);
@@ -100,56 +119,64 @@ std::vector<const OptionRow*> readOptions(const std::vector<std::string>& argume
         const OptionRow* row = rowOfCode(code);
         if (code == ':' || code == '?' || row == nullptr) throw refusalOfWord(code, words);
         row->take(*row, line, optarg != nullptr ? optarg : "");
-        given.push_back(row);
+        given.add(*row);
     }
     if (optind < words.count())
-        throw commandLineRefusal("unexpected argument '" + printableText(words.words[std::size_t(optind)]) +
-                                 "'");
+        throw commandLineRefusal(
+            {"unexpected argument '", printableText(words.words[std::size_t(optind)]), "'"});
     return given;
 }
 
-bool isGiven(const std::vector<const OptionRow*>& given, const std::string& name) {
-    return std::any_of(given.begin(), given.end(), [&](const auto* row) { return row->name == name; });
-}
-
 // A program started by another of the package takes all it runs with from the hand-over.
-void checkBesideHandover(const std::vector<const OptionRow*>& given) {
-    if (!isGiven(given, "handover-fd")) return;
-    if (std::none_of(given.begin(), given.end(),
-                     [](const auto* row) { return row->besideHandover == BesideHandover::Refused; }))
-        return;
-    std::vector<std::string> handedOver;
-    for (const auto& row : optionTable())
-        if (!row.handedOver.empty() &&
-            std::find(handedOver.begin(), handedOver.end(), row.handedOver) == handedOver.end())
-            handedOver.push_back(row.handedOver);
-    throw commandLineRefusal("--handover-fd takes no other option: the program before hands over " +
-                             wordsAsSentence(handedOver, "and"));
+void checkBesideHandover(const GivenOptions& given) {
+    if (!given.has("handover-fd")) return;
+    const auto table = optionTable();
+    bool refused = false;
+    std::string handedOver;  // each thing once, between bars
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        refused = refused || (given.has(table[i]) && table[i].besideHandover == BesideHandover::Refused);
+        const std::string_view what = table[i].handedOver;
+        bool named = what.empty();
+        for (std::size_t j = 0; j < i; ++j) named = named || what == table[j].handedOver;
+        if (named) continue;
+        if (!handedOver.empty()) handedOver += '|';
+        handedOver += what;
+    }
+    if (refused)
+        throw commandLineRefusal({"--handover-fd takes no other option: the program before hands over ",
+                                  asSentence(handedOver, "and")});
 }
 
 // Options for headless alone, named together, whichever of them was given.
-void checkHeadlessOnly(const CommandLine& line, const std::vector<const OptionRow*>& given) {
+void checkHeadlessOnly(const CommandLine& line, const GivenOptions& given) {
     if (line.console == headlessConsole) return;
-    std::vector<std::string> names;
-    for (const auto& row : optionTable())
-        if (row.frontEnds == OptionFrontEnds::HeadlessOnly) names.push_back("--" + row.name);
-    for (const auto* row : given)
-        if (row->frontEnds == OptionFrontEnds::HeadlessOnly)
-            throw commandLineRefusal(wordsAsSentence(names, "and") + (names.size() > 1 ? " need" : " needs") +
-                                     " --console=" + headlessConsole);
+    bool refused = false;
+    std::string names;  // between bars
+    for (const auto& row : optionTable()) {
+        if (row.frontEnds != OptionFrontEnds::HeadlessOnly) continue;
+        names += names.empty() ? "--" : "|--";
+        names += row.name;
+        refused = refused || given.has(row);
+    }
+    if (refused)
+        throw commandLineRefusal({asSentence(names, "and"),
+                                  names.find('|') != std::string::npos ? " need" : " needs",
+                                  " --console=", headlessConsole});
 }
 
 // An option that needs another beside it or a console other than headless, as the key delay:
 // headless, the script is the whole input and is typed without pauses.
-void checkWhatRowsNeed(const CommandLine& line, const std::vector<const OptionRow*>& given) {
-    for (const auto* row : given) {
-        const bool notHeadless = row->frontEnds == OptionFrontEnds::NotHeadless;
-        std::vector<std::string> needs;
-        if (!row->needsOption.empty()) needs.push_back("--" + row->needsOption);
-        if (notHeadless) needs.push_back(std::string("a console other than ") + headlessConsole);
-        if ((!row->needsOption.empty() && !isGiven(given, row->needsOption)) ||
-            (notHeadless && line.console == headlessConsole))
-            throw commandLineRefusal("--" + row->name + " needs " + wordsAsSentence(needs, "and"));
+void checkWhatRowsNeed(const CommandLine& line, const GivenOptions& given) {
+    for (const auto& row : optionTable()) {
+        const std::string_view needed = row.needsOption;
+        const bool notHeadless = row.frontEnds == OptionFrontEnds::NotHeadless;
+        if (!given.has(row) ||
+            ((needed.empty() || given.has(needed)) && !(notHeadless && line.console == headlessConsole)))
+            continue;
+        const bool both = !needed.empty() && notHeadless;
+        throw commandLineRefusal({"--", row.name, " needs ", needed.empty() ? "" : "--", needed,
+                                  both ? " and " : "", notHeadless ? "a console other than " : "",
+                                  notHeadless ? headlessConsole : ""});
     }
 }
 
@@ -157,7 +184,7 @@ void checkWhatRowsNeed(const CommandLine& line, const std::vector<const OptionRo
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
-    const std::vector<const OptionRow*> given = readOptions(arguments, line);
+    const GivenOptions given = readOptions(arguments, line);
     checkBesideHandover(given);
     checkHeadlessOnly(line, given);
     checkWhatRowsNeed(line, given);

@@ -11,17 +11,23 @@ namespace console {
 namespace {
 
 [[noreturn]] void refuseValue(const OptionRow& row, const std::string& value) {
-    throw commandLineRefusal("--" + row.name + " needs " + row.needs + ", not '" + printableText(value) +
-                             "'");
+    throw commandLineRefusal({"--", row.name, " needs ", needsOf(row), ", not '", printableText(value), "'"});
 }
 
 bool isChoice(const OptionRow& row, const std::string& value) {
-    return std::find(row.choices.begin(), row.choices.end(), value) != row.choices.end();
+    const std::string choices = choicesOf(row);
+    std::size_t start = 0;
+    while (start <= choices.size()) {
+        const auto end = std::min(choices.find('|', start), choices.size());
+        if (choices.compare(start, end - start, value) == 0) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 void takeConsole(const OptionRow& row, CommandLine& line, const std::string& value) {
     if (!isChoice(row, value))
-        throw commandLineRefusal("unknown console '" + printableText(value) + "' (" + row.needs + ")");
+        throw commandLineRefusal({"unknown console '", printableText(value), "' (", needsOf(row), ")"});
     line.console = value;
 }
 
@@ -33,21 +39,18 @@ void takeChoice(const OptionRow& row, CommandLine& line, const std::string& valu
 
 template <std::optional<std::string> CommandLine::*field>
 void takeFile(const OptionRow& row, CommandLine& line, const std::string& value) {
-    if (value.empty()) throw commandLineRefusal("--" + row.name + " needs " + row.needs);
+    if (value.empty()) throw commandLineRefusal({"--", row.name, " needs ", row.needs});
     line.*field = value;
 }
 
 // The display kind goes into the package state, which every program of a chain hands on:
 // what a hand-over cannot carry is refused here, before anything starts.
 void takeDisplayKind(const OptionRow& row, CommandLine& line, const std::string& value) {
-    if (value.size() > longestStateText)
-        throw commandLineRefusal(
-            "--" + row.name + " needs " + row.needs + " of at most " + std::to_string(longestStateText) +
-            " characters, the most a chain of programs hands on, not " + std::to_string(value.size()));
     if (!isStateText(value))
-        throw commandLineRefusal("--" + row.name + " needs " + row.needs +
-                                 " of printable ASCII characters without a double quote, not '" +
-                                 printableText(value) + "'");
+        throw commandLineRefusal({"--", row.name, " needs ", row.needs, " of at most ",
+                                  std::to_string(longestStateText),
+                                  " printable ASCII characters without a double quote, the most a chain of "
+                                  "programs hands on"});
     line.displayKind = value;
 }
 
@@ -68,31 +71,14 @@ void takeSwitch(const OptionRow&, CommandLine& line, const std::string&) {
     line.*field = true;
 }
 
-std::vector<std::string> consoleNames() {
-    std::vector<std::string> names{automaticConsole};
-    for (const auto& frontEnd : frontEndRegistry()) names.emplace_back(frontEnd.name);
-    return names;
-}
+// The help and the refusal of --key-delay name its default and its longest.
+static_assert(defaultKeyDelayMilliseconds == 300 && longestKeyDelayMilliseconds == 60000);
 
-std::string joined(const std::vector<std::string>& words, const std::string& between) {
-    std::string text;
-    for (const auto& word : words) text += (text.empty() ? "" : between) + word;
-    return text;
-}
-
-const std::vector<std::string> consoles = consoleNames();
-const std::vector<std::string> scalings = {"even", "nearest"};
-
-// Made when the program starts, before anything reads it; the registry it names the consoles
-// from is a constant.
-const OptionRow optionRows[] = {
+constexpr OptionRow optionRows[] = {
     {.name = "console",
-     .value = OptionValue::Choice,
-     .valueName = joined(consoles, "|"),
-     .needs = wordsAsSentence(consoles),
+     .value = OptionValue::FrontEnd,
      .help = "front end; auto: a window where a display is there, else the\n"
              "terminal when standard input and output are a terminal",
-     .choices = consoles,
      .take = takeConsole,
      .handedOver = "the front end"},
     {.name = "display",
@@ -101,7 +87,7 @@ const OptionRow optionRows[] = {
      .needs = "a display kind",
      .help = "display kind for a program started on its own: C colour,\n"
              "M monochrome, anything else plain (default C)",
-     .suggestions = {"C", "M"},
+     .choices = "C|M",
      .take = takeDisplayKind},
     {.name = "keys",
      .value = OptionValue::File,
@@ -114,22 +100,19 @@ const OptionRow optionRows[] = {
     {.name = "key-delay",
      .value = OptionValue::Number,
      .valueName = "MS",
-     .needs = "a number of milliseconds from 0 to " + std::to_string(longestKeyDelayMilliseconds),
-     .help = "the pause before each key played from --keys (default " +
-             std::to_string(defaultKeyDelayMilliseconds) + ")",
+     .needs = "a number of milliseconds from 0 to 60000",
+     .help = "the pause before each key played from --keys (default 300)",
      .take = takeKeyDelay,
      .frontEnds = OptionFrontEnds::NotHeadless,
      .needsOption = "keys",
      .handedOver = "the keys"},
     {.name = "scaling",
      .value = OptionValue::Choice,
-     .valueName = joined(scalings, "|"),
-     .needs = wordsAsSentence(scalings),
      .help = "the window: even, each screen pixel as big as the next, enlarged\n"
              "by the largest whole factor that fits and smoothed only the rest\n"
              "of the way (default); nearest, plain nearest pixels, some rows a\n"
              "window pixel taller than others where the size is not whole",
-     .choices = scalings,
+     .choices = "even|nearest",
      .take = takeChoice<&CommandLine::scaling>,
      .handedOver = "the front end"},
     {.name = "record",
@@ -197,15 +180,43 @@ const OptionRow optionRows[] = {
 
 std::span<const OptionRow> optionTable() { return optionRows; }
 
-std::string wordsAsSentence(const std::vector<std::string>& words, const std::string& last) {
+std::string choicesOf(const OptionRow& row) {
+    if (row.value != OptionValue::FrontEnd) return row.choices;
+    std::string names = automaticConsole;
+    for (const auto& frontEnd : frontEndRegistry()) {
+        names += '|';
+        names += frontEnd.name;
+    }
+    return names;
+}
+
+std::string needsOf(const OptionRow& row) {
+    if (row.value != OptionValue::Choice && row.value != OptionValue::FrontEnd) return row.needs;
+    return asSentence(choicesOf(row), "or");
+}
+
+std::string asSentence(std::string_view list, std::string_view last) {
     std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == words.size() ? " " + last + " " : ", ") + words[i];
+    const auto lastBar = list.rfind('|');
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] != '|') {
+            text += list[i];
+        } else if (i == lastBar) {
+            text += ' ';
+            text += last;
+            text += ' ';
+        } else {
+            text += ", ";
+        }
+    }
     return text;
 }
 
-CommandLineError commandLineRefusal(const std::string& message) {
-    return CommandLineError(message + " (try --help)");
+CommandLineError commandLineRefusal(std::initializer_list<std::string_view> parts) {
+    std::string message;
+    for (const auto part : parts) message += part;
+    message += " (try --help)";
+    return CommandLineError(message);
 }
 
 }  // namespace console

@@ -3,9 +3,10 @@
 // completion are all read from this table, so that an option is added by adding its row.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "start/command_line.h"
 
@@ -13,11 +14,12 @@ namespace console {
 
 // What follows an option.
 enum class OptionValue {
-    None,    // nothing: a switch, as --help
-    Text,    // any text, the empty one too
-    File,    // a file name, never empty
-    Number,  // digits, which the row's take reads
-    Choice,  // one of the row's choices
+    None,      // nothing: a switch, as --help
+    Text,      // any text, the empty one too
+    File,      // a file name, never empty
+    Number,    // digits, which the row's take reads
+    Choice,    // one of the row's choices
+    FrontEnd,  // a registered front end's name, or automaticConsole
 };
 
 // The front ends an option is for; given with another, the line is refused.
@@ -34,36 +36,43 @@ struct OptionRow;
 // Stores the value in the line; throws CommandLineError for a value the option does not take.
 using TakeValue = void (*)(const OptionRow& row, CommandLine& line, const std::string& value);
 
+// A constant, so that a program carries the table as data rather than the code that builds it.
 struct OptionRow {
-    std::string name;  // without the two dashes
+    const char* name;  // without the two dashes
     char letter = 0;   // the single-letter form, as 'h' for -h, or 0
     OptionValue value = OptionValue::None;
-    // The value as the usage shows it, as "FILE" or "even|nearest".
-    std::string valueName = {};
-    // What a missing or wrong value lacks, as "a file name" or "even or nearest".
-    std::string needs = {};
+    // The value as the usage shows it, as "FILE"; a choice shows its choices.
+    const char* valueName = "";
+    // What a missing or wrong value lacks, as "a file name"; a choice names its choices.
+    const char* needs = "";
     // The lines of its help, as the usage shows them beside the option.
-    std::string help = {};
-    std::vector<std::string> choices = {};      // for a choice: every value it takes
-    std::vector<std::string> suggestions = {};  // for a text: the values the shell offers
+    const char* help = "";
+    // A choice's values, or the values the shell offers for a text; between bars.
+    const char* choices = "";
     TakeValue take = nullptr;
     OptionFrontEnds frontEnds = OptionFrontEnds::Any;
-    // An option it needs beside it, as --key-delay needs --keys, or empty.
-    std::string needsOption = {};
+    // An option it needs beside it, as --key-delay needs --keys, or none.
+    const char* needsOption = "";
     BesideHandover besideHandover = BesideHandover::Refused;
     // What the program before hands over in its place, for the refusal beside --handover-fd.
-    std::string handedOver = {};
+    const char* handedOver = "";
     GivenBy givenBy = GivenBy::Person;
 };
 
 // In the order the usage shows them.
 std::span<const OptionRow> optionTable();
 
-// "auto, terminal, window or headless": words as a sentence names them, the last after "or"
-// (or the given word).
-std::string wordsAsSentence(const std::vector<std::string>& words, const std::string& last = "or");
+// The values of a choice or of --console as the usage shows them: "even|nearest".
+std::string choicesOf(const OptionRow& row);
+// What a missing or wrong value lacks: "a file name", or the choices as "even or nearest".
+std::string needsOf(const OptionRow& row);
 
-// A refusal of the command line, with the way to the usage.
-CommandLineError commandLineRefusal(const std::string& message);
+// A list of words between bars as a sentence names them: "a|b|c" as "a, b or c" for last "or".
+std::string asSentence(std::string_view list, std::string_view last);
+
+// A refusal of the command line, its message the parts one after another, with the way to the
+// usage. Given in parts rather than as a sum of texts, so that a program carries the joining
+// once rather than at every refusal.
+CommandLineError commandLineRefusal(std::initializer_list<std::string_view> parts);
 
 }  // namespace console

@@ -1,6 +1,7 @@
 // Writes the bash completion of the programs' options from their table of options, at build
 // time, so that the shell offers every option --help shows and nothing else.
 // Usage: write_completion FILE
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ std::string branch(const std::vector<std::string>& options, const std::string& b
     return "        " + joined(options, " | ") + ")\n" + body + "            return\n            ;;\n";
 }
 
-std::string offered(const std::vector<std::string>& words) {
-    return "            COMPREPLY=($(compgen -W '" + joined(words, " ") + "' -- \"$cur\"))\n";
+// words: between blanks.
+std::string offered(const std::string& words) {
+    return "            COMPREPLY=($(compgen -W '" + words + "' -- \"$cur\"))\n";
 }
 
 // What follows each option that takes a value: its words, a file name, or nothing to offer.
@@ -33,11 +35,12 @@ std::string valueBranches() {
     std::vector<std::string> files;
     std::vector<std::string> unguessable;
     for (const OptionRow& row : console::optionTable()) {
-        const std::string option = "--" + row.name;
-        if (row.value == OptionValue::Choice) {
-            text += branch({option}, offered(row.choices));
-        } else if (row.value == OptionValue::Text && !row.suggestions.empty()) {
-            text += branch({option}, offered(row.suggestions));
+        const std::string option = std::string("--") + row.name;
+        if (row.value == OptionValue::Choice || row.value == OptionValue::FrontEnd ||
+            (row.value == OptionValue::Text && *row.choices != 0)) {
+            std::string words = console::choicesOf(row);
+            std::replace(words.begin(), words.end(), '|', ' ');
+            text += branch({option}, offered(words));
         } else if (row.value == OptionValue::File) {
             files.push_back(option);
         } else if (row.value != OptionValue::None) {
@@ -54,7 +57,7 @@ std::string offeredOptions() {
     std::vector<std::string> options;
     for (const OptionRow& row : console::optionTable())
         if (row.givenBy == console::GivenBy::Person)
-            options.push_back("--" + row.name + (row.value == OptionValue::None ? "" : "="));
+            options.push_back(std::string("--") + row.name + (row.value == OptionValue::None ? "" : "="));
     return joined(options, " ");
 }
 

@@ -33,24 +33,17 @@ TEST(CommandLine, TakesTheDisplayKindsAHandOverCarries) {
     const std::string longest(255, 'C');
     for (const std::string& kind : {longest, std::string("a plain ~ kind"), std::string(" ")})
         EXPECT_EQ(parseCommandLine({"--display=" + kind}).displayKind, kind) << kind;
-    const std::pair<std::string, std::string> refused[] = {
-        {longest + "C",
-         "--display needs a display kind of at most 255 characters, the most a chain of programs hands on, "
-         "not 256 (try --help)"},
-        {std::string(1000, 'C'), "not 1000 (try --help)"},
-        {"C\"", "of printable ASCII characters without a double quote, not 'C\"' (try --help)"},
-        {"C\x1f", "not 'C\\x1f'"},
-        {"\x7f", "not '\\x7f'"},
-        {"\xc3\xa9", "not '\\xc3\\xa9'"},
-    };
-    for (const auto& [kind, refusal] : refused) {
+    const std::string refusal =
+        "--display needs a display kind of at most 255 printable ASCII characters without a double quote, "
+        "the "
+        "most a chain of programs hands on (try --help)";
+    for (const std::string& kind : {longest + "C", std::string(1000, 'C'), std::string("C\""),
+                                    std::string("C\x1f"), std::string("\x7f"), std::string("\xc3\xa9")}) {
         try {
             parseCommandLine({"--display", kind});
             ADD_FAILURE() << kind << " was taken";
         } catch (const CommandLineError& error) {
-            const std::string message = error.what();
-            EXPECT_EQ(message.rfind("--display needs a display kind ", 0), 0u) << message;
-            EXPECT_NE(message.find(refusal), std::string::npos) << message;
+            EXPECT_EQ(error.what(), refusal) << kind;
         }
     }
 }

@@ -29,22 +29,15 @@ TEST(DisplayKindChain, TheLongestKindGoesIntoTheUnitAndBack) {
 }
 
 TEST(DisplayKindChain, AKindTheHandOverCannotCarryIsRefusedAtOnce) {
-    const struct {
-        std::string kind;
-        const char* refusal;
-    } cases[] = {
-        {std::string(256, 'X'),
-         "--display needs a display kind of at most 255 characters, the most a chain of programs hands on, "
-         "not 256 (try --help)"},
-        {"\"M\"",
-         "--display needs a display kind of printable ASCII characters without a double quote, not '\"M\"' "
-         "(try --help)"},
-    };
-    for (const auto& c : cases) {
-        for (const std::string program : {"tarvelin", "newton-unit"}) {
-            const ProgramRun run = runProgram(program, "133", "'--display=" + c.kind + "'");
+    const std::string refusal =
+        "--display needs a display kind of at most 255 printable ASCII characters without a double quote, "
+        "the "
+        "most a chain of programs hands on (try --help)";
+    for (const std::string& kind : {std::string(256, 'X'), std::string("\"M\"")}) {
+        for (const char* program : {"tarvelin", "newton-unit"}) {
+            const ProgramRun run = runProgram(program, "133", "'--display=" + kind + "'");
             EXPECT_EQ(run.status, 2) << program;
-            EXPECT_NE(run.errors.find(c.refusal), std::string::npos) << program << ": " << run.errors;
+            EXPECT_NE(run.errors.find(refusal), std::string::npos) << program << ": " << run.errors;
             EXPECT_EQ(run.trace, "") << program << ": nothing may have started";
         }
     }

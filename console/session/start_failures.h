@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/decimal_digits.h"
 #include "core/exit_status.h"
 
 namespace console {
@@ -29,10 +30,9 @@ struct StartError : StartFailure {
 
 // A key delay as given on the command line or carried in a hand-over, if it is one.
 inline std::optional<int> keyDelayOf(const std::string& text) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoi(text) > longestKeyDelayMilliseconds)
-        return std::nullopt;
-    return std::stoi(text);
+    const auto delay = decimalValue(text, 5);
+    if (delay && *delay > longestKeyDelayMilliseconds) return std::nullopt;
+    return delay;
 }
 
 }  // namespace console

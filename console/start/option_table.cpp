@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/decimal_digits.h"
 #include "core/printable_text.h"
 #include "session/handover.h"
 #include "start/front_end_registry.h"
@@ -61,9 +62,9 @@ void takeKeyDelay(const OptionRow& row, CommandLine& line, const std::string& va
 }
 
 void takeDescriptor(const OptionRow& row, CommandLine& line, const std::string& value) {
-    if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos)
-        refuseValue(row, value);
-    line.handoverDescriptor = std::stoi(value);
+    const auto descriptor = decimalValue(value, 4);
+    if (!descriptor) refuseValue(row, value);
+    line.handoverDescriptor = *descriptor;
 }
 
 template <bool CommandLine::*field>

@@ -291,7 +291,7 @@ std::optional<Key> TerminalFrontEnd::waitForKey() {
             continue;
         }
         const Key key =
-            got == OK && value == 27
+            got == OK && value == keys::escape.character
                 ? keyAfterEscape()
                 : keyOfTerminalInput(got == KEY_CODE_YES ? TerminalInput::KeyCode : TerminalInput::Character,
                                      std::uint32_t(value));

@@ -2,10 +2,13 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 
+#include "core/decimal_digits.h"
 #include "core/printable_text.h"
+#include "session/handover.h"
 #include "start/option_table.h"
 
 namespace console {
@@ -84,6 +87,58 @@ CommandLineError refusalOfWord(int code, const ArgumentWords& words) {
     return unknownOption(words.words[std::size_t(optind - 1)]);
 }
 
+[[noreturn]] void refuseValue(const OptionRow& row, const std::string& value) {
+    throw commandLineRefusal({"--", row.name, " needs ", needsOf(row), ", not '", printableText(value), "'"});
+}
+
+bool isChoice(const OptionRow& row, const std::string& value) {
+    const std::string choices = choicesOf(row);
+    std::size_t start = 0;
+    while (start <= choices.size()) {
+        const auto end = std::min(choices.find('|', start), choices.size());
+        if (choices.compare(start, end - start, value) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Checks the value as its row says and stores it where the row says.
+void takeValue(const OptionRow& row, CommandLine& line, const std::string& value) {
+    switch (row.value) {
+        case OptionValue::None:
+            line.*row.flag = true;
+            return;
+        case OptionValue::StateText:
+            // The package state carries it into every program of a chain, so a text the
+            // hand-over could not carry is refused before anything starts.
+            if (!isStateText(value))
+                throw commandLineRefusal({"--", row.name, " needs ", row.needs, " of at most ",
+                                          std::to_string(longestStateText),
+                                          " printable ASCII characters without a double quote, the most a "
+                                          "chain of programs hands on"});
+            break;
+        case OptionValue::File:
+            if (value.empty()) throw commandLineRefusal({"--", row.name, " needs ", row.needs});
+            break;
+        case OptionValue::Number: {
+            const auto number = decimalValue(value, row.digits);
+            if (!number || *number > row.largest) refuseValue(row, value);
+            line.*row.number = *number;
+            return;
+        }
+        case OptionValue::Choice:
+            if (!isChoice(row, value)) refuseValue(row, value);
+            break;
+        case OptionValue::FrontEnd:
+            if (!isChoice(row, value))
+                throw commandLineRefusal(
+                    {"unknown console '", printableText(value), "' (", needsOf(row), ")"});
+            line.console = value;
+            return;
+    }
+    line.*row.text = value;
+}
+
 // The rows of the options given, as bits by their place in the table.
 class GivenOptions {
 public:
@@ -118,7 +173,7 @@ GivenOptions readOptions(const std::vector<std::string>& arguments, CommandLine&
         if (code == -1) break;
         const OptionRow* row = rowOfCode(code);
         if (code == ':' || code == '?' || row == nullptr) throw refusalOfWord(code, words);
-        row->take(*row, line, optarg != nullptr ? optarg : "");
+        takeValue(*row, line, optarg != nullptr ? optarg : "");
         given.add(*row);
     }
     if (optind < words.count())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,14 +13,14 @@
 
 namespace console {
 
-// What follows an option.
+// What follows an option, and so how it is checked.
 enum class OptionValue {
-    None,      // nothing: a switch, as --help
-    Text,      // any text, the empty one too
-    File,      // a file name, never empty
-    Number,    // digits, which the row's take reads
-    Choice,    // one of the row's choices
-    FrontEnd,  // a registered front end's name, or automaticConsole
+    None,       // nothing: a switch, as --help
+    StateText,  // a text the package state carries from program to program, the empty one too
+    File,       // a file name, never empty
+    Number,     // decimal digits, up to the row's largest
+    Choice,     // one of the row's choices
+    FrontEnd,   // a registered front end's name, or automaticConsole
 };
 
 // The front ends an option is for; given with another, the line is refused.
@@ -31,10 +32,6 @@ enum class BesideHandover { Refused, Taken };
 
 // Who gives the option: only the programs pass --handover-fd, so the shell does not offer it.
 enum class GivenBy { Person, ProgramsOnly };
-
-struct OptionRow;
-// Stores the value in the line; throws CommandLineError for a value the option does not take.
-using TakeValue = void (*)(const OptionRow& row, CommandLine& line, const std::string& value);
 
 // A constant, so that a program carries the table as data rather than the code that builds it.
 struct OptionRow {
@@ -49,7 +46,14 @@ struct OptionRow {
     const char* help = "";
     // A choice's values, or the values the shell offers for a text; between bars.
     const char* choices = "";
-    TakeValue take = nullptr;
+    // Where the value goes: a switch's flag, a number, or any other value's text. The front
+    // end named by --console goes to CommandLine::console.
+    bool CommandLine::*flag = nullptr;
+    std::optional<int> CommandLine::*number = nullptr;
+    std::optional<std::string> CommandLine::*text = nullptr;
+    // For a number: the most digits and the largest value taken.
+    std::size_t digits = 0;
+    int largest = 0;
     OptionFrontEnds frontEnds = OptionFrontEnds::Any;
     // An option it needs beside it, as --key-delay needs --keys, or none.
     const char* needsOption = "";

@@ -37,7 +37,7 @@ std::string valueBranches() {
     for (const OptionRow& row : console::optionTable()) {
         const std::string option = std::string("--") + row.name;
         if (row.value == OptionValue::Choice || row.value == OptionValue::FrontEnd ||
-            (row.value == OptionValue::Text && *row.choices != 0)) {
+            (row.value == OptionValue::StateText && *row.choices != 0)) {
             std::string words = console::choicesOf(row);
             std::replace(words.begin(), words.end(), '|', ' ');
             text += branch({option}, offered(words));

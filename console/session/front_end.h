@@ -54,6 +54,9 @@ public:
     // window's redraws, resizes and close) handles those it finds on the way, so that a
     // wrapper pausing between keys calls this now and then to keep the front end answering.
     virtual void discardTypeAhead() = 0;
+    // True while the screen presented last cannot be seen, as in a terminal too small for
+    // it; discardTypeAhead takes in what may show it again. A key script waits meanwhile.
+    virtual bool screenHidden() { return false; }
     // Answers a refused key with a short tone where the front end can play one (one that
     // cannot may do nothing); returns at once, while the tone may still sound.
     virtual void beep() = 0;

@@ -29,17 +29,21 @@ const OptionRow* rowOfCode(int code) {
     return nullptr;
 }
 
-// The arguments as getopt_long takes them: a program's name first, a null at the end.
+// The arguments as getopt_long takes them: a program's name first, a null at the end. With
+// "+" getopt_long only reads them, so they are not copied.
 struct ArgumentWords {
-    std::vector<std::string> words{"program"};
+    const std::vector<std::string>& arguments;
     std::vector<char*> argv;
 
-    explicit ArgumentWords(const std::vector<std::string>& arguments) {
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        for (auto& word : words) argv.push_back(word.data());
+    explicit ArgumentWords(const std::vector<std::string>& given) : arguments(given) {
+        static char program[] = "program";
+        argv.push_back(program);
+        for (const auto& word : arguments) argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
     }
-    int count() const { return int(words.size()); }
+    int count() const { return int(argv.size()) - 1; }
+    // The word at getopt_long's index, which counts the program's name.
+    const std::string& word(int index) const { return arguments[std::size_t(index - 1)]; }
 };
 
 struct GetoptOptions {
@@ -84,7 +88,7 @@ CommandLineError refusalOfWord(int code, const ArgumentWords& words) {
     if (row != nullptr) return commandLineRefusal({"--", row->name, " takes no value"});
     if (optopt != 0)
         return commandLineRefusal({"unknown option '-", printableText(std::string(1, char(optopt))), "'"});
-    return unknownOption(words.words[std::size_t(optind - 1)]);
+    return unknownOption(words.word(optind - 1));
 }
 
 [[noreturn]] void refuseValue(const OptionRow& row, const std::string& value) {
@@ -177,8 +181,7 @@ GivenOptions readOptions(const std::vector<std::string>& arguments, CommandLine&
         given.add(*row);
     }
     if (optind < words.count())
-        throw commandLineRefusal(
-            {"unexpected argument '", printableText(words.words[std::size_t(optind)]), "'"});
+        throw commandLineRefusal({"unexpected argument '", printableText(words.word(optind)), "'"});
     return given;
 }
 

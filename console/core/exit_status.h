@@ -24,6 +24,7 @@ constexpr int interruptedStatus = 130;
 class StartFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // The status the program ends with: bad input, unless a kind of failure says otherwise.
     virtual int status() const { return badInputStatus; }
 };
 

@@ -8,12 +8,11 @@
 namespace programs {
 namespace {
 
-// How many programs the trace saw start.
-std::size_t startsIn(const std::string& trace) {
-    std::size_t starts = 0;
-    for (std::size_t at = trace.find("start "); at != std::string::npos; at = trace.find("\nstart ", at + 1))
-        ++starts;
-    return starts;
+// How often a text stands in the trace.
+std::size_t countIn(const std::string& trace, const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = trace.find(text); at != std::string::npos; at = trace.find(text, at + 1)) ++count;
+    return count;
 }
 
 TEST(DisplayKindChain, TheLongestKindGoesIntoTheUnitAndBack) {
@@ -21,18 +20,17 @@ TEST(DisplayKindChain, TheLongestKindGoesIntoTheUnitAndBack) {
     // Into the Newton unit, back to the package menu, and out.
     const ProgramRun run = runProgram("tarvelin", "133", "--display=" + kind);
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(startsIn(run.trace), 3u) << run.trace;
-    EXPECT_NE(run.trace.find("start NEWTON-UNIT "), std::string::npos) << run.trace;
-    EXPECT_NE(run.trace.find("chain TARVELIN "), std::string::npos) << run.trace;
-    EXPECT_EQ(run.trace.find("displayKind=\"" + kind + "\""), run.trace.find("displayKind=\""))
-        << "every program has the kind whole";
+    EXPECT_EQ(countIn(run.trace, "\nstart NEWTON-UNIT "), 1u) << run.trace;
+    EXPECT_EQ(countIn(run.trace, "\nstart TARVELIN "), 1u) << "started again by the unit: " << run.trace;
+    // Three starts and two chains, each with the state and its kind whole.
+    EXPECT_EQ(countIn(run.trace, "displayKind=\"" + kind + "\""), 5u) << run.trace;
+    EXPECT_EQ(countIn(run.trace, "displayKind=\""), 5u) << run.trace;
 }
 
 TEST(DisplayKindChain, AKindTheHandOverCannotCarryIsRefusedAtOnce) {
     const std::string refusal =
         "--display needs a display kind of at most 255 printable ASCII characters without a double quote, "
-        "the "
-        "most a chain of programs hands on (try --help)";
+        "the most a chain of programs hands on (try --help)";
     for (const std::string& kind : {std::string(256, 'X'), std::string("\"M\"")}) {
         for (const char* program : {"tarvelin", "newton-unit"}) {
             const ProgramRun run = runProgram(program, "133", "'--display=" + kind + "'");

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/animation_timeline.h"
 #include "core/screen_pixels.h"
 
 namespace console {
@@ -29,7 +28,8 @@ public:
 
 private:
     Told told_;
-    AnimationTimeline timeline_;
+    // How long the frame being shown has stood, capped as a frame is.
+    int milliseconds_ = 0;
     // On the heap: a screen's pixels are too big for a small stack such as the browser's.
     std::unique_ptr<ScreenPixels> shown_;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/animation_timeline.h"
 #include "core/beep_tone.h"
 #include "core/key_script.h"
 #include "core/screen_pixels.h"

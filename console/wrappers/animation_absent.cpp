@@ -8,13 +8,13 @@ AnimationSettings AnimationSettings::read(const CarriedValues&) { return {}; }
 
 void AnimationSettings::write(CarriedValues&) const {}
 
-OutputFile AnimationRecorder::openFile(const std::string& path, SessionFile start) {
-    return OutputFile("the animation", path, fileStartOf(start));
+OutputFile AnimationRecorder::openFile(const std::string&, SessionFile) {
+    throw FileError("cannot write an animation: built without GIF animations");
 }
 
-std::unique_ptr<FrontEnd> recordingAnimation(std::unique_ptr<FrontEnd>, OutputFile file,
-                                             const AnimationSettings&, SessionFile) {
-    throw FileError("cannot write the animation " + file.path() + ": built without GIF animations");
+std::unique_ptr<FrontEnd> recordingAnimation(std::unique_ptr<FrontEnd> inner, OutputFile, const AnimationSettings&,
+                                             SessionFile) {
+    return inner;
 }
 
 }  // namespace console

@@ -56,57 +56,13 @@ mergeInto(LibraryManager.library, {
       return browserPage.animationTools;
     },
 
-    // The session's frames as the GIF file --animation writes: the image maker replays them
-    // into images, the GIF writer encodes each as it is made.
-    gifOf: function (maker, frames) {
-      var parts = [], writer = null;
-      var encodeMade = function () {
-        for (var made; (made = maker._nextAnimationImage());) {
-          var word = function (field) { return maker.HEAP32[(made >> 2) + field]; };
-          var width = word(2), height = word(3), colours = word(5), indices = word(6);
-          if (!writer) {
-            // The first image is the whole picture, whose size the file's head gives.
-            var head = new Uint8Array(64);
-            writer = new GifWriter(head, width, height, { loop: 0 });
-            parts.push(head.slice(0, writer.getOutputBufferPosition()));
-          }
-          var palette = [];
-          for (var colour = 0; colour < colours; ++colour) palette.push(word(7 + colour));
-          while (palette.length < 2 || (palette.length & (palette.length - 1))) palette.push(0);
-          // Room for any image: the writer's codes take at most 12 bits a pixel.
-          var bytes = new Uint8Array(2 * width * height + 2048);
-          writer.setOutputBuffer(bytes);
-          writer.setOutputBufferPosition(0);
-          var end = writer.addFrame(word(0), word(1), width, height,
-                                    maker.HEAPU8.subarray(indices, indices + width * height),
-                                    { palette: palette, delay: word(4), disposal: 1 });
-          parts.push(bytes.slice(0, end));
-        }
-      };
-      maker._beginAnimation();
-      frames.forEach(function (frame) {
-        var change = new TextEncoder().encode(frame.change);
-        var text = maker._malloc(change.length + 1);
-        maker.HEAPU8.set(change, text);
-        maker.HEAPU8[text + change.length] = 0;
-        var added = maker._addAnimationFrame(text, frame.milliseconds);
-        maker._free(text);
-        if (!added) throw new Error('a frame of the session is damaged');
-        encodeMade();
-      });
-      maker._endAnimation();
-      encodeMade();
-      parts.push(new Uint8Array([0x3b]));
-      return parts;
-    },
-
     // The animation of the session so far, through every page of it, named by the session's
     // first program as its recording is; also once the program has ended.
     saveAnimation: function () {
       var status = browserPage.status(), frames = status.frames.slice(), moment = new Date();
       if (frames.length === 0) return;
       browserPage.loadAnimationTools().then(function (maker) {
-        window.saveFile(browserPage.gifOf(maker, frames), 'image/gif', status.start.replace(/\.html.*$/, ''), 'gif',
+        window.saveFile(maker.gifOf(frames), 'image/gif', status.start.replace(/\.html.*$/, ''), 'gif',
                         moment);
       }).catch(function (error) {
         browserPage.addLine('The animation could not be saved: ' + error.message);

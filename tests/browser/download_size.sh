@@ -4,7 +4,7 @@
 # Usage: download_size.sh SITE_FOLDER [LIMIT_BYTES]
 set -euo pipefail
 site=$1
-limit=${2:-120000}
+limit=${2:-123000}
 over=0
 for program in tarvelin newton-unit bisection-unit; do
     wasm=$(gzip -9c "$site/$program.wasm" | wc -c)

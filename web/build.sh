@@ -54,7 +54,15 @@ if ! cmp -s "$repo/web/package-lock.json" "$modules/package-lock.json" || [ ! -f
     cp "$repo/web/package.json" "$repo/web/package-lock.json" "$modules/"
     (cd "$modules" && npm ci --no-audit --no-fund --silent)
 fi
-cp "$build/bin/animation-encoder.js" "$build/bin/animation-encoder.wasm" "$modules/node_modules/omggif/omggif.js" "$site/"
+cp "$build/bin/animation-encoder.js" "$build/bin/animation-encoder.wasm" "$site/"
+# Of the GIF library the writer alone, with its licence, up to where its reader begins: the
+# pages never read a GIF.
+writer=$modules/node_modules/omggif/omggif.js
+if ! grep -q '^function GifWriter(' "$writer" || ! grep -q '^function GifReader(' "$writer"; then
+    echo "$writer is not the GIF library web/package-lock.json locks" >&2
+    exit 1
+fi
+sed '/^function GifReader(/,$d' "$writer" >"$site/omggif.js"
 
 # For use as an installed app and without the network: the manifest, the package's icon as
 # PNG, and a service worker whose cache is named by the build, so that a new build replaces it.

@@ -1,7 +1,7 @@
 #include "core/animation_images.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 #include "core/pixel_runs.h"
 
@@ -46,42 +46,56 @@ std::vector<Use> keptColours(std::vector<Use> uses) {
 
 }  // namespace
 
-IndexedPixels indexedPixels(const std::vector<Rgb>& pixels) {
-    // Long runs of one colour are the rule, so a colour is looked up only where a run starts.
-    std::unordered_map<std::uint32_t, std::size_t> useOf;
-    std::vector<Use> uses;
-    std::uint32_t runKey = 0;
-    std::size_t runUse = 0;
-    for (std::size_t at = 0; at < pixels.size(); ++at) {
-        const std::uint32_t key = keyOf(pixels[at]);
-        if (at == 0 || key != runKey) {
-            const auto [found, added] = useOf.try_emplace(key, uses.size());
-            if (added) uses.push_back({0, at, pixels[at]});
-            runKey = key;
-            runUse = found->second;
-        }
-        ++uses[runUse].count;
+namespace {
+
+// The colours of a picture, each once, in the order first seen, found by their keys kept in
+// order. Few colours are the rule, and long runs of one: a colour is looked up only where a
+// run starts.
+class PictureColours {
+public:
+    // The colour's place among the uses, added if it is new.
+    std::size_t useOf(const Rgb& colour, std::size_t at) {
+        const std::uint32_t key = keyOf(colour);
+        const auto found = std::lower_bound(keys_.begin(), keys_.end(), std::make_pair(key, std::size_t(0)));
+        if (found != keys_.end() && found->first == key) return found->second;
+        keys_.insert(found, {key, uses.size()});
+        uses.push_back({0, at, colour});
+        return uses.size() - 1;
     }
-    const std::vector<Use> kept = keptColours(uses);
+
+    std::vector<Use> uses;
+
+private:
+    std::vector<std::pair<std::uint32_t, std::size_t>> keys_;
+};
+
+}  // namespace
+
+IndexedPixels indexedPixels(const std::vector<Rgb>& pixels) {
+    PictureColours colours;
+    std::vector<std::size_t> runUses;  // the use of each run, in order
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+        if (at == 0 || keyOf(pixels[at]) != keyOf(pixels[at - 1]))
+            runUses.push_back(colours.useOf(pixels[at], at));
+        ++colours.uses[runUses.back()].count;
+    }
+    const std::vector<Use> kept = keptColours(colours.uses);
     IndexedPixels result;
     for (const Use& use : kept) result.colours.push_back(use.colour);
-    std::unordered_map<std::uint32_t, std::uint8_t> indexOf;
-    for (const Use& use : uses) {
+    // Each colour's place in the table: its own, or the nearest kept.
+    std::vector<std::uint8_t> indexOfUse;
+    for (const Use& use : colours.uses) {
         std::size_t nearest = 0;
         for (std::size_t i = 1; i < kept.size(); ++i)
             if (distance(kept[i].colour, use.colour) < distance(kept[nearest].colour, use.colour))
                 nearest = i;
-        indexOf[keyOf(use.colour)] = std::uint8_t(nearest);
+        indexOfUse.push_back(std::uint8_t(nearest));
     }
     result.indices.reserve(pixels.size());
-    std::uint8_t runIndex = 0;
+    std::size_t run = 0;
     for (std::size_t at = 0; at < pixels.size(); ++at) {
-        const std::uint32_t key = keyOf(pixels[at]);
-        if (at == 0 || key != runKey) {
-            runKey = key;
-            runIndex = indexOf[key];
-        }
-        result.indices.push_back(runIndex);
+        if (at > 0 && keyOf(pixels[at]) != keyOf(pixels[at - 1])) ++run;
+        result.indices.push_back(indexOfUse[runUses[run]]);
     }
     return result;
 }

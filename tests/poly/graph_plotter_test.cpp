@@ -274,14 +274,91 @@ TEST_F(GraphPlotterTest, AxisOnPixelRow20HasItsLabelsAboveAndTheLowestValueOnRow
     EXPECT_EQ(rowText(19), blanks(80));
 }
 
-TEST_F(GraphPlotterTest, LabelOnTheLastPlotRowNeverWrapsOntoThePolynomial) {
+TEST_F(GraphPlotterTest, AVerticalLabelThatWouldRunPastColumn80EndsThereOnItsOwnRow) {
+    // A constant below 0 puts the axis on row 0 and the labels, fifths of the constant, on
+    // rows 4, 8, 12, 16 and 20, just above the polynomial. The constants are chosen so that
+    // every fifth is exact.
+    struct Label {
+        int16_t column;
+        std::string text;
+    };
+    struct Case {
+        float lower, upper, constant;
+        int16_t labelColumn;
+        std::vector<Label> labels;  // rows 4, 8, 12, 16, 20
+    };
+    const Case cases[] = {
+        // Eight characters fit; 13 from column 72 would end in column 84.
+        {-20,
+         0,
+         -12345680,
+         72,
+         {{72, "-2469136"}, {72, "-4938272"}, {72, "-7407408"}, {72, "-9876544"}, {68, "-1.234568E+07"}}},
+        // Nine characters from column 72 end in column 80 and stay.
+        {-20,
+         0,
+         -617283.5f,
+         72,
+         {{72, "-123456.7"}, {72, "-246913.4"}, {72, "-370370.1"}, {72, "-493826.8"}, {72, "-617283.5"}}},
+        // Ten would end in column 81: one column to the left.
+        {-20,
+         0,
+         -1.234e8f,
+         72,
+         {{71, "-2.468E+07"},
+          {71, "-4.936E+07"},
+          {71, "-7.404E+07"},
+          {71, "-9.872E+07"},
+          {71, "-1.234E+08"}}},
+        // From column 71 the same ten characters end in column 80 and stay.
+        {-630,
+         9,
+         -1.234e8f,
+         71,
+         {{71, "-2.468E+07"},
+          {71, "-4.936E+07"},
+          {71, "-7.404E+07"},
+          {71, "-9.872E+07"},
+          {71, "-1.234E+08"}}},
+        {-630,
+         9,
+         -12345680,
+         71,
+         {{71, "-2469136"}, {71, "-4938272"}, {71, "-7407408"}, {71, "-9876544"}, {68, "-1.234568E+07"}}},
+        // Labels right of an axis that stands left of column 561 end there too.
+        {-560,
+         79,
+         -12345680,
+         72,
+         {{72, "-2469136"}, {72, "-4938272"}, {72, "-7407408"}, {72, "-9876544"}, {68, "-1.234568E+07"}}},
+    };
     const std::string polynomialRow = "P(X)= X + 1" + blanks(69);
-    workbench().console.printAt(21, 1, polynomialRow);
-    plot({-12345678.0f, 0}, -560, 79, "-560", " 79");
-    ASSERT_EQ(workbench().labelColumn, 72);
-    ASSERT_EQ(workbench().axisRow, 0);
-    EXPECT_EQ(rowText(20).substr(71), "-1.234568");
-    EXPECT_EQ(rowText(21), polynomialRow);
+    for (const auto& c : cases) {
+        workbench().console.printAt(21, 1, polynomialRow);
+        plot({c.constant, 0}, c.lower, c.upper, "-", " ");
+        ASSERT_EQ(workbench().axisRow, 0) << c.constant;
+        ASSERT_EQ(workbench().labelColumn, c.labelColumn) << c.lower;
+        for (std::size_t k = 0; k < c.labels.size(); ++k) {
+            const auto row = int16_t(4 * k + 4);
+            const Label& label = c.labels[k];
+            EXPECT_EQ(rowText(row), blanks(std::size_t(label.column - 1)) + label.text +
+                                        blanks(std::size_t(81 - label.column) - label.text.size()))
+                << "row " << row << ", constant " << c.constant << ", from " << c.lower;
+            // Nothing runs onto the row below, the polynomial's below row 20.
+            const std::string below = row < 20 ? blanks(80) : polynomialRow;
+            EXPECT_EQ(rowText(int16_t(row + 1)), below) << "row " << row + 1 << ", constant " << c.constant;
+        }
+    }
+}
+
+TEST_F(GraphPlotterTest, AHorizontalLabelThatWouldRunPastColumn80NeverWrapsOntoTheNextRow) {
+    // The axis at column 636: the first label left of it, -1.234568E+07, belongs at column
+    // 71, where its last four characters would land on the next row.
+    plot({-1, 0}, -123000000, 456780, "-123000000", " 456780");
+    ASSERT_EQ(workbench().axisColumn, 636);
+    ASSERT_EQ(workbench().labelRow, 2);
+    EXPECT_EQ(rowText(2).substr(76), "E+07");
+    EXPECT_EQ(rowText(3), blanks(80));
 }
 
 TEST_F(GraphPlotterTest, AllSamplesZeroIsADivisionByZeroLeavingOnlyTheBlankedArea) {

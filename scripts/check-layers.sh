@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include of the programs' code points up a layer or across to a sibling: each
 # include names its layer's folder ("core/screen.h"), so the folder of the including file
-# and the folder it names tell the direction.
+# and the folder it names tell the direction. Also fails on a platform header in the core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +47,13 @@ while IFS= read -r file; do
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(git ls-files 'console/*.h' 'console/*.cpp' 'shell/*.h' 'shell/*.cpp' 'poly/*.h' 'poly/*.cpp' \
     'newton/*.h' 'newton/*.cpp' 'bisection/*.h' 'bisection/*.cpp' 'package/*.h' 'package/*.cpp')
+
+# The core is the pure model: the C++ library's headers only, none of a platform's (they end
+# in ".h", the C++ library's do not).
+while IFS=: read -r file _ line; do
+    echo "$file: includes the platform header ${line#*#include }" >&2
+    faults=$((faults + 1))
+done < <(git grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<[^>]*\.h>' -- 'console/core/*.h' 'console/core/*.cpp' || true)
 
 if [ "$faults" -gt 0 ]; then
     echo "check-layers: $faults includes out of their layers' order" >&2

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/key_script.h"
-#include "core/output_file.h"
 #include "session/chaining.h"
+#include "session/output_file.h"
 #include "start/command_line.h"
 #include "start/front_end_registry.h"
 #include "wrappers/key_recorder.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/output_file.h"
 #include "session/carried_values.h"
+#include "session/output_file.h"
 #include "wrappers/passing_front_end.h"
 
 namespace console {

@@ -1,10 +1,10 @@
 #include "frontends/headless/headless_front_end.h"
 
 #include "core/key_script.h"
-#include "core/output_file.h"
 #include "core/printable_text.h"
 #include "core/text_dump.h"
 #include "png/png_file.h"
+#include "session/output_file.h"
 
 namespace console {
 

@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "core/cp437.h"
-#include "core/output_file.h"
 #include "core/printable_text.h"
 #include "frontends/terminal/terminal_braille.h"
 #include "frontends/terminal/terminal_curses.h"
@@ -24,6 +23,7 @@
 #include "frontends/terminal/terminal_type.h"
 #include "png/png_file.h"
 #include "png/screenshot.h"
+#include "session/output_file.h"
 #include "session/start_failures.h"
 
 namespace console {

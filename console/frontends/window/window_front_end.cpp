@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/output_file.h"
 #include "frontends/window/window_keys.h"
 #include "png/screenshot.h"
+#include "session/output_file.h"
 
 namespace console {
 

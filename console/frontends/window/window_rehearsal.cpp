@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "core/key_script.h"
-#include "core/output_file.h"
 #include "core/printable_text.h"
 #include "frontends/window/window_keys.h"
 #include "png/png_file.h"
+#include "session/output_file.h"
 
 namespace console {
 

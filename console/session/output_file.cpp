@@ -1,4 +1,4 @@
-#include "core/output_file.h"
+#include "session/output_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -231,6 +231,62 @@ TEST_F(GraphPlotterTest, AllSamplesNegativeHangFromTheTopAxis) {
     EXPECT_EQ(workbench().sampleTable.plotRow[639], 159);
 }
 
+TEST_F(GraphPlotterTest, TheHorizontalLabelsStandOnTheRowThatTheAxisRowGives) {
+    // P(x) = x over [b - 159, b]: the value span is 159, so the axis is on pixel row b.
+    struct Case {
+        float upper;
+        int16_t tickRow, labelRow;
+        const char* label;  // one of the labels on that row
+    };
+    const Case cases[] = {
+        // Ticks hang below an axis above pixel row 20, labels on row axisRow / 8 + .4 + 2.
+        {0, 0, 2, "-143.1"},
+        {4, 4, 2, "-15.9"},
+        {5, 5, 3, "-15.9"},
+        {12, 12, 3, "-15.9"},
+        {13, 13, 4, "-15.9"},
+        {19, 19, 4, "-15.9"},
+        // From row 20 ticks stand on the axis and labels on the text row just above it.
+        {20, 18, 2, "-15.9"},
+        {21, 19, 2, "-15.9"},
+        {100, 98, 12, " 15.9"},
+        {158, 156, 19, " 15.9"},
+    };
+    for (const Case& c : cases) {
+        plot({0, 1}, c.upper - 159, c.upper, "-", " ");
+        ASSERT_EQ(workbench().axisRow, int16_t(c.upper)) << c.upper;
+        EXPECT_EQ(workbench().tickRow, c.tickRow) << c.upper;
+        EXPECT_EQ(workbench().labelRow, c.labelRow) << c.upper;
+        EXPECT_NE(rowText(c.labelRow).find(c.label), std::string::npos)
+            << c.upper << ": " << rowText(c.labelRow);
+    }
+}
+
+TEST_F(GraphPlotterTest, ALeftLabelWithinTheFirstEightPixelsStartsInColumn1) {
+    // The fourth tick left of the axis falls on pixel 0 or 3, text column 0, raised to 1.
+    struct Case {
+        float lower, upper;
+        int16_t axisColumn, lastTick;
+    };
+    const Case cases[] = {
+        {-256, 383, 256, 0},
+        {-259, 380, 259, 3},
+    };
+    for (const Case& c : cases) {
+        plot({0, 1}, c.lower, c.upper, "-", " ");
+        ASSERT_EQ(workbench().axisColumn, c.axisColumn) << c.lower;
+        ASSERT_EQ(workbench().labelRow, 11) << c.lower;
+        EXPECT_EQ(*horizontalTicks(workbench().tickRow, workbench().axisRow).begin(), c.lastTick) << c.lower;
+        EXPECT_EQ(rowText(11).substr(0, 9), "-255.6 -1") << c.lower;
+    }
+}
+
+TEST_F(GraphPlotterTest, TheLowerEndsLabelIsItsFirstSixCharacters) {
+    plot({0, 1}, -1234.5f, -1000, "-1234.5", "-1000");
+    ASSERT_EQ(workbench().labelRow, 2);
+    EXPECT_EQ(rowText(2).substr(0, 22), "-1234.-1211.05-1187.6 ");
+}
+
 TEST_F(GraphPlotterTest, LabelAboveTheAxisNearTheTopIsDroppedWhenItsRowRoundsBelowZero) {
     // axisRow - 32 = -9 rounds down to row -1 and the label is dropped; -8 gives row 0,
     // which is raised to row 1.

@@ -249,7 +249,9 @@ TEST_F(GraphPlotterTest, TheHorizontalLabelsStandOnTheRowThatTheAxisRowGives) {
         // From row 20 ticks stand on the axis and labels on the text row just above it.
         {20, 18, 2, "-15.9"},
         {21, 19, 2, "-15.9"},
+        {24, 22, 2, "-15.9"},
         {100, 98, 12, " 15.9"},
+        {152, 150, 18, " 15.9"},
         {158, 156, 19, " 15.9"},
     };
     for (const Case& c : cases) {

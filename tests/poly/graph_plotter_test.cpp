@@ -264,6 +264,17 @@ TEST_F(GraphPlotterTest, TheHorizontalLabelsStandOnTheRowThatTheAxisRowGives) {
     }
 }
 
+TEST_F(GraphPlotterTest, AVerticalTickFallsOnTheTopRowWhenTheAxisIsAMultipleOf16Below) {
+    // P(x) = x over [-95, 64]: axis row 64, axis column 381, ticks above it at 48, 32, 16, 0.
+    plot({0, 1}, -95, 64, "-95", " 64");
+    ASSERT_EQ(workbench().axisRow, 64);
+    ASSERT_EQ(workbench().tickColumn, 381);
+    for (int16_t y : {48, 32, 16, 0}) {
+        EXPECT_FALSE(lit(381, y)) << "the tick darkens the axis at " << y;
+        EXPECT_TRUE(lit(382, y) && lit(383, y)) << y;
+    }
+}
+
 TEST_F(GraphPlotterTest, ALeftLabelWithinTheFirstEightPixelsStartsInColumn1) {
     // The fourth tick left of the axis falls on pixel 0 or 3, text column 0, raised to 1.
     struct Case {

@@ -9,8 +9,7 @@ poly::HomeworkProfile bisectionHomework() {
         "ALL THE ZEROS.THIS WILL HELP YOU FIND THE SUBINTERVALS FOR THE BISECTION METHOD",
         poly::OfferBlanking::AfterIntervalKept,
         poly::HomeworkPoint::AskInterval,
-        "OVERFLOW. PRESS SPACE BAR FOR A NEW INTERVAL, OR E FOR ELSE.",
-        shell::SpaceOrE,
+        {"OVERFLOW. PRESS SPACE BAR FOR A NEW INTERVAL, OR E FOR ELSE.", shell::SpaceOrE},
         poly::HomeworkPoint::EndOfHomework,
     };
 }

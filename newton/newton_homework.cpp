@@ -9,8 +9,7 @@ poly::HomeworkProfile newtonHomework() {
         "ALL THE ZEROS.THIS WILL HELP YOU FIND A GUESS OF A ROOT OF P(X).",
         poly::OfferBlanking::BeforeIntervalLine,
         poly::HomeworkPoint::ShowGraphOffer,
-        "OVERFLOW.PRESS SPACE BAR FOR A NEW INTERVAL,OR 1 FOR ANOTHER POLYNOMIAL.",
-        shell::SpaceOrOne,
+        {"OVERFLOW.PRESS SPACE BAR FOR A NEW INTERVAL,OR 1 FOR ANOTHER POLYNOMIAL.", shell::SpaceOrOne},
         poly::HomeworkPoint::EnterPolynomial,
     };
 }

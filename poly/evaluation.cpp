@@ -9,7 +9,9 @@ Workbench::Workbench(console::Console& programConsole, shell::PackageState hande
     : shell(programConsole, std::move(handedIn), unitProfile),
       console(programConsole),
       promptText(shell.promptText),
-      homework(std::move(unitHomework)) {}
+      homework(std::move(unitHomework)) {
+    console.setReadingLayout(homeworkReadingLayout());
+}
 
 void Workbench::evaluatePolynomial() {
     const int16_t degree = polynomial.degree;

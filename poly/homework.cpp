@@ -55,9 +55,7 @@ HomeworkPoint Workbench::enterPolynomial() {
 }
 
 HomeworkPoint Workbench::offerGraph() {
-    shell.promptText = homework.startingPointQuestion;
-    shell.keySet = shell::NoOrYes;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine({homework.startingPointQuestion, shell::NoOrYes});
     return shell.answerText == "Y" ? HomeworkPoint::BeginIteration : HomeworkPoint::ShowGraphOffer;
 }
 
@@ -88,9 +86,7 @@ HomeworkPoint Workbench::keepOrChangeInterval() {
     plotGraph();
     if (overflowFlag.empty()) return HomeworkPoint::OfferGraph;
     overflowFlag.clear();
-    shell.promptText = homework.overflowQuestion;
-    shell.keySet = homework.overflowKeySet;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(homework.overflowQuestion);
     return shell.answerText == " " ? HomeworkPoint::AskInterval : homework.overflowOtherPoint;
 }
 

@@ -19,13 +19,12 @@ void Shell::showMainMenu(UnitWork& work) {
             console.print(menuItems[item - 1]);
             if (item < 4) setHighlightColours();
         }
-        keySet = OneToFour;
         if (packageState.selectPromptShown.empty()) {
-            askSelectTopic();
+            askSelectTopic(OneToFour);
         } else {
             // The package menu's own select prompt is still on the prompt line.
             packageState.selectPromptShown.clear();
-            takePromptKey();
+            takePromptKey({selectTopicQuestion, OneToFour});
         }
         choice = console::textToNumber(answerText);
         if (choice == 1) {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/decimal_digits.h"
+
 namespace console {
 
 constexpr int defaultKeyDelayMilliseconds = 300;
@@ -28,10 +30,9 @@ struct StartError : std::runtime_error {
 
 // A key delay as given on the command line or carried in a hand-over, if it is one.
 inline std::optional<int> keyDelayOf(const std::string& text) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoi(text) > longestKeyDelayMilliseconds)
-        return std::nullopt;
-    return std::stoi(text);
+    const auto delay = decimalValue(text, 5);
+    if (delay && *delay > longestKeyDelayMilliseconds) return std::nullopt;
+    return delay;
 }
 
 }  // namespace console

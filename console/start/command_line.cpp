@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/decimal_digits.h"
 #include "core/key_script.h"
 #include "core/printable_text.h"
 #include "start/front_end_registry.h"
@@ -48,9 +49,10 @@ int commandLineKeyDelayOf(const std::string& value) {
 }
 
 int descriptorOf(const std::string& value) {
-    if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos)
+    const auto descriptor = decimalValue(value, 4);
+    if (!descriptor)
         throw wrongLine("--handover-fd needs a file descriptor number, not '" + printableText(value) + "'");
-    return std::stoi(value);
+    return *descriptor;
 }
 
 // The options past the single letters, numbered for getopt_long.
@@ -132,9 +134,7 @@ std::string scriptText(std::FILE* in, const std::string& name) {
     while (text.size() <= longestKeyScript && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
         text.append(buffer, got);
     if (std::ferror(in) != 0) throw StartError("cannot read the key script from " + name);
-    if (text.size() > longestKeyScript)
-        throw KeyScriptError("key script: " + name + " is longer than " + std::to_string(longestKeyScript) +
-                             " bytes, the most a chain of programs hands on");
+    checkKeyScriptLength(text.size(), name);
     return text;
 }
 

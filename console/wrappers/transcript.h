@@ -42,6 +42,10 @@ public:
     std::optional<Key> waitForKey() override;
     // A beep right after a key is the question refusing it.
     void beep() override;
+    void setReadingLayout(const ReadingLayout& layout) override {
+        reading_.setLayout(layout);
+        inner().setReadingLayout(layout);
+    }
     void prepareHandover(const std::string& nextProgram, Handover& handover) override;
     std::string finish(const Screen& screen, EndReason reason) override;
 

@@ -107,7 +107,7 @@ const newtonStep = '22<Enter>1<Enter>0<Enter>-2<Enter><Space><Space>Y3<Enter>';
 test('a screen reader hears each question, step and refused key; the transcript panel holds every line', async () => {
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
   const page = await openProgram({ context, address: site.address }, 'newton-unit');
-  assert.equal(await page.getByRole('img', { name: /^NEWTON-UNIT/ }).count(), 1, 'the screen is named');
+  assert.equal(await page.getByRole('application', { name: /^NEWTON-UNIT/ }).count(), 1, 'the screen is named');
   const reader = page.locator('#reader[aria-live="polite"]');
   // The menu beeps at 5, which is no item.
   await typeScript(page, '52');
@@ -118,7 +118,7 @@ test('a screen reader hears each question, step and refused key; the transcript 
 
   assert.equal(await page.locator('#transcript').isVisible(), false);
   await page.getByRole('button', { name: 'Transcript' }).click();
-  const panel = await page.locator('#transcript-lines').inputValue();
+  const panel = await page.locator('#transcript-lines').textContent();
   assert.match(panel, /^SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE\n.*\n> 5 \(refused\)\n> 2\n/m);
   assert.equal(panel, headlessRun('newton-unit', '5' + newtonStep).transcript);
   await context.close();
@@ -184,7 +184,7 @@ function lineWeights(picture, scale) {
 
 test('every screen row weighs the same at a scale that is not whole; nearest pixels on request', async () => {
   for (const query of ['', '?scaling=nearest']) {
-    const { context } = await site.newContext({ viewport: { width: 1100, height: 900 }, deviceScaleFactor: 1 });
+    const { context } = await site.newContext({ viewport: { width: 1100, height: 760 }, deviceScaleFactor: 1 });
     const page = await openProgram({ context, address: site.address }, 'newton-unit', query);
     await typeScript(page, '1');
     const folder = mkdtempSync(join(tmpdir(), 'browser-weights-'));

@@ -77,9 +77,9 @@ TEST(TerminalCharacters, InAsciiEveryFrameAndBoxLineIsASinglePieceOfTheLineDrawi
             << int(code);
 }
 
-TEST(TerminalCharacters, InAsciiOtherCharactersTakeTheNearestAndTheFieldCursorIsReversed) {
+TEST(TerminalCharacters, InAsciiOtherCharactersTakeTheNearestAndABlockIsReversed) {
     const std::pair<std::uint8_t, TerminalGlyph> cases[] = {
-        {2, {U' ', LinePiece::None, true}},    // the field cursor
+        {2, {U'_'}},                           // the field cursor
         {219, {U' ', LinePiece::None, true}},  // a full block
         {'A', {U'A'}},
         {'~', {U'~'}},
@@ -150,8 +150,7 @@ TEST(TerminalCharacters, APrintedCharacterOnTheGraphicsScreenIsSentInTheLocalesS
     EXPECT_EQ(graphicsCellGlyph(screen, 1, 1, TerminalCharacterSet::Ascii),
               (TerminalGlyph{U'+', LinePiece::UpperLeftCorner}));
     EXPECT_EQ(graphicsCellGlyph(screen, 1, 2, TerminalCharacterSet::Ascii), TerminalGlyph{U'P'});
-    EXPECT_EQ(graphicsCellGlyph(screen, 1, 3, TerminalCharacterSet::Ascii),
-              (TerminalGlyph{U' ', LinePiece::None, true}));
+    EXPECT_EQ(graphicsCellGlyph(screen, 1, 3, TerminalCharacterSet::Ascii), TerminalGlyph{U'_'});
     EXPECT_EQ(graphicsCellGlyph(screen, 1, 4, TerminalCharacterSet::Ascii), TerminalGlyph{U'e'});
     EXPECT_EQ(graphicsCellGlyph(screen, 1, 4, TerminalCharacterSet::Utf8), TerminalGlyph{U'é'});
     // The diagonal crosses cell 2, 2 from its top left to its bottom right.

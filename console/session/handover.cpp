@@ -44,13 +44,6 @@ std::string decoded(const std::string& text) {
     return std::move(value.value);
 }
 
-bool isStateText(const std::string& text) {
-    if (text.size() > longestStateText) return false;
-    for (char c : text)
-        if (c < 32 || c > 126 || c == '"') return false;
-    return true;
-}
-
 bool isName(const std::string& name) {
     if (name.empty() || name.size() > longestName) return false;
     for (char c : name)
@@ -218,6 +211,13 @@ void readLine(const std::string& line, HandoverReading& reading) {
 }
 
 }  // namespace
+
+bool isStateText(const std::string& text) {
+    if (text.size() > longestStateText) return false;
+    for (char c : text)
+        if (c < 32 || c > 126 || c == '"') return false;
+    return true;
+}
 
 std::string serializeHandover(const Handover& handover) {
     // Built by appending rather than through a stream, so that a program needs no streams

@@ -1,6 +1,7 @@
 #include "session/handover.h"
 
 #include <set>
+#include <string_view>
 
 #include "core/decimal_digits.h"
 #include "core/hex_bytes.h"
@@ -16,15 +17,20 @@ constexpr const char* lastLine = "END";
 constexpr std::size_t cellCount = textCellCount;
 constexpr std::size_t longestName = 64;
 
-HandoverError fault(const std::string& what) { return HandoverError("hand-over: " + what); }
+// Every refusal: "hand-over: " and the parts of the reason, joined in one place.
+[[noreturn]] void fail(std::string_view reason, std::string_view name = {}, std::string_view rest = {}) {
+    std::string message = "hand-over: ";
+    message.append(reason).append(name).append(rest);
+    throw HandoverError(message);
+}
 
-std::vector<std::uint8_t> bytesOfHex(const std::string& text, std::size_t count, const std::string& what) {
+std::vector<std::uint8_t> bytesOfHex(const std::string& text, std::size_t count, std::string_view what) {
     std::vector<std::uint8_t> bytes(count);
     switch (console::bytesOfHex(text, bytes)) {
         case HexFault::WrongLength:
-            throw fault(what + " has the wrong length");
+            fail(what, " has the wrong length");
         case HexFault::NotHexadecimal:
-            throw fault(what + " is not hexadecimal");
+            fail(what, " is not hexadecimal");
         case HexFault::None:
             break;
     }
@@ -35,9 +41,9 @@ std::string decoded(const std::string& text) {
     PercentDecoded value = percentDecoded(text);
     switch (value.fault) {
         case PercentFault::EndsInsideEscape:
-            throw fault("a front-end value ends inside an escape");
+            fail("a front-end value ends inside an escape");
         case PercentFault::BadEscape:
-            throw fault("a front-end value has a bad escape");
+            fail("a front-end value has a bad escape");
         case PercentFault::None:
             break;
     }
@@ -52,13 +58,15 @@ bool isName(const std::string& name) {
     return true;
 }
 
-int16_t integerOf(const std::string& text, int low, int high, const std::string& what) {
+// What is named by its two parts, as "field " and the field's name.
+int16_t integerOf(const std::string& text, int low, int high, std::string_view what,
+                  std::string_view name = {}) {
     // Six characters at most, a minus sign among them.
     const bool negative = !text.empty() && text[0] == '-';
     const auto magnitude = decimalValue(std::string_view(text).substr(negative ? 1 : 0), negative ? 5 : 6);
-    if (!magnitude) throw fault(what + " is not a number");
+    if (!magnitude) fail(what, name, " is not a number");
     const int value = negative ? -*magnitude : *magnitude;
-    if (value < low || value > high) throw fault(what + " is out of range");
+    if (value < low || value > high) fail(what, name, " is out of range");
     return int16_t(value);
 }
 
@@ -97,28 +105,28 @@ struct HandoverReading {
 // "field int NAME VALUE" or "field text NAME "TEXT"".
 void readStateField(const std::string& rest, HandoverReading& reading) {
     const auto parts = wordsOf(rest, 3);
-    if (parts.size() != 3 || !isName(parts[1])) throw fault("malformed field");
+    if (parts.size() != 3 || !isName(parts[1])) fail("malformed field");
     const std::string& name = parts[1];
-    if (!reading.fieldNames.insert(name).second) throw fault("field " + name + " twice");
+    if (!reading.fieldNames.insert(name).second) fail("field ", name, " twice");
     if (parts[0] == "int") {
-        reading.handover.state.push_back({name, integerOf(parts[2], -32768, 32767, "field " + name)});
+        reading.handover.state.push_back({name, integerOf(parts[2], -32768, 32767, "field ", name)});
         return;
     }
-    if (parts[0] != "text") throw fault("field of unknown type");
+    if (parts[0] != "text") fail("field of unknown type");
     const std::string& quoted = parts[2];
     if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
-        throw fault("field " + name + " is not a quoted text");
+        fail("field ", name, " is not a quoted text");
     std::string value = quoted.substr(1, quoted.size() - 2);
-    if (!isStateText(value)) throw fault("field " + name + " holds a bad text");
+    if (!isStateText(value)) fail("field ", name, " holds a bad text");
     reading.handover.state.push_back({name, std::move(value)});
 }
 
 // "frontend NAME VALUE", the value percent-encoded.
 void readFrontEndValue(const std::string& rest, HandoverReading& reading) {
     const auto parts = wordsOf(rest, 2);
-    if (parts.size() != 2 || !isName(parts[0])) throw fault("malformed front-end line");
+    if (parts.size() != 2 || !isName(parts[0])) fail("malformed front-end line");
     if (!reading.handover.carried.emplace(parts[0], decoded(parts[1])).second)
-        throw fault("front-end value " + parts[0] + " twice");
+        fail("front-end value ", parts[0], " twice");
 }
 
 void readMode(const std::string& value, Screen::State& screen) {
@@ -127,27 +135,27 @@ void readMode(const std::string& value, Screen::State& screen) {
     else if (value == "graphics")
         screen.mode = ScreenMode::Graphics;
     else
-        throw fault("unknown screen mode");
+        fail("unknown screen mode");
 }
 
 // "ROW COLUMN shown|hidden"; column 81 only on the last row, after its last cell was written.
 void readCursor(const std::string& value, Screen::State& screen) {
     const auto words = wordsOf(value, 3);
-    if (words.size() != 3) throw fault("malformed cursor");
+    if (words.size() != 3) fail("malformed cursor");
     screen.row = integerOf(words[0], 1, textRows, "cursor row");
     screen.column = integerOf(words[1], 1, textColumns + 1, "cursor column");
-    if (screen.column > textColumns && screen.row != textRows) throw fault("cursor column is out of range");
+    if (screen.column > textColumns && screen.row != textRows) fail("cursor column is out of range");
     if (words[2] == "shown")
         screen.cursorVisibility = CursorVisibility::Shown;
     else if (words[2] == "hidden")
         screen.cursorVisibility = CursorVisibility::Hidden;
     else
-        throw fault("unknown cursor visibility");
+        fail("unknown cursor visibility");
 }
 
 void readColours(const std::string& value, Screen::State& screen) {
     const auto words = wordsOf(value, 3);
-    if (words.size() != 3) throw fault("malformed colours");
+    if (words.size() != 3) fail("malformed colours");
     screen.foreground = std::uint8_t(integerOf(words[0], 0, 15, "foreground"));
     screen.background = std::uint8_t(integerOf(words[1], 0, 15, "background"));
     screen.border = std::uint8_t(integerOf(words[2], 0, 15, "border"));
@@ -184,22 +192,21 @@ constexpr ScreenPart screenParts[] = {
 // "screen PART VALUE", each of the parts once.
 void readScreenPart(const std::string& rest, HandoverReading& reading) {
     const auto parts = wordsOf(rest, 2);
-    if (parts.size() != 2) throw fault("malformed screen line");
-    if (!reading.screenParts.insert(parts[0]).second)
-        throw fault("screen " + printableText(parts[0]) + " twice");
+    if (parts.size() != 2) fail("malformed screen line");
+    if (!reading.screenParts.insert(parts[0]).second) fail("screen ", printableText(parts[0]), " twice");
     for (const ScreenPart& part : screenParts) {
         if (parts[0] == part.name) {
             part.read(parts[1], reading.handover.screen);
             return;
         }
     }
-    throw fault("unknown screen line");
+    fail("unknown screen line");
 }
 
 // One line between the first and the last, by the word it begins with.
 void readLine(const std::string& line, HandoverReading& reading) {
     const auto words = wordsOf(line, 2);
-    if (words.size() != 2) throw fault("malformed line");
+    if (words.size() != 2) fail("malformed line");
     if (words[0] == "field")
         readStateField(words[1], reading);
     else if (words[0] == "frontend")
@@ -207,7 +214,7 @@ void readLine(const std::string& line, HandoverReading& reading) {
     else if (words[0] == "screen")
         readScreenPart(words[1], reading);
     else
-        throw fault("unknown line");
+        fail("unknown line");
 }
 
 }  // namespace
@@ -257,21 +264,20 @@ std::string serializeHandover(const Handover& handover) {
 Handover parseHandover(const std::string& text) {
     std::size_t at = 0;
     std::string line;
-    if (!nextLine(text, at, line) || line != firstLine) throw fault("not a hand-over of this package");
+    if (!nextLine(text, at, line) || line != firstLine) fail("not a hand-over of this package");
     HandoverReading reading;
     reading.handover.screen.pixels.assign(pixelCount, 0);
     bool ended = false;
     while (nextLine(text, at, line)) {
-        if (ended) throw fault("text after its end");
+        if (ended) fail("text after its end");
         if (line == lastLine)
             ended = true;
         else
             readLine(line, reading);
     }
-    if (!ended) throw fault("truncated");
+    if (!ended) fail("truncated");
     for (const ScreenPart& part : screenParts)
-        if (!reading.screenParts.count(part.name))
-            throw fault(std::string("screen ") + part.name + " is missing");
+        if (!reading.screenParts.count(part.name)) fail("screen ", part.name, " is missing");
     return std::move(reading.handover);
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "output_file.h"
+#include "printable_text.h"
 #include "window_keys.h"
 
 namespace console {
@@ -95,9 +96,16 @@ WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<W
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Where no Wayland display is named, X alone is tried: after an X display that does not
     // answer, a try at Wayland could only fail, and its library would say so on standard error.
-    if (!isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const bool xAlone = !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER");
+    if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     x11Watch_.start();
-    if (!startVideo(place.has_value())) throw WindowError(sdlError("cannot open a window"));
+    if (!startVideo(place.has_value())) {
+        if (!xAlone) throw WindowError(sdlError("cannot open a window"));
+        const char* display = std::getenv("DISPLAY");
+        throw WindowError("cannot open a window: " +
+                          (isSet("DISPLAY") ? "no X display answers at " + printableText(display)
+                                            : std::string("DISPLAY is not set")));
+    }
     // Where no display answers, SDL falls back to drivers that show nothing; only a test asks
     // for those by name.
     const std::string driver = SDL_GetCurrentVideoDriver();

@@ -151,6 +151,28 @@ protected:
         return readFile(file);
     }
 
+    // The id of the window named exactly so, once it is shown; empty when none is in ten
+    // seconds. (xdotool's own --sync looks only every half second.)
+    std::string shownWindow(const std::string& name) const {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            const std::string id = output("xdotool search --onlyvisible --name '^" + name + "$'");
+            if (!id.empty()) return id.substr(0, id.find('\n'));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return {};
+    }
+
+    // True once no window is named exactly so, within ten seconds.
+    bool windowGone(const std::string& name) const {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            if (output("xdotool search --name '^" + name + "$'").empty()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    bool sendSignal(int number) const { return program_ > 0 && kill(program_, number) == 0; }
+
     bool waitForGeometry(const std::string& title, const std::string& size) const {
         for (int attempt = 0; attempt < 100; ++attempt) {
             if (output("xdotool search --name " + title + " getwindowgeometry").find("Geometry: " + size) !=

@@ -11,6 +11,7 @@
 
 #include "desktop_session.h"
 #include "program_runner.h"
+#include "resetting_display.h"
 #include "xwd_picture.h"
 
 namespace programs {
@@ -37,6 +38,17 @@ TEST_F(DesktopTest, ThirtySwitchesBetweenProgramsOpenEveryNextWindow) {
     ASSERT_TRUE(xdotool("windowfocus --sync " + menu + " key 3"));
     EXPECT_EQ(finish(), 0) << errors();
     EXPECT_EQ(errors(), "");
+}
+
+TEST_F(DesktopTest, AChainedProgramAsksAgainADisplayThatDroppedItWhileResetting) {
+    const ResettingDisplay resetting(display_);
+    ASSERT_NE(resetting.name(), ":") << "no free display number";
+    // Into the unit, whose keys then run out; the keys go through SDL's own queue.
+    start("tarvelin", "nearest", {"DISPLAY=" + resetting.name(), "WINDOW_TEST_KEYS=1"});
+    EXPECT_EQ(finish(), 0) << errors();
+    EXPECT_EQ(errors(), "");
+    EXPECT_EQ(resetting.dropped(), 1) << "the unit's first connection was not the one dropped";
+    EXPECT_EQ(reportLine("title"), "newton-unit") << "the report is the unit's";
 }
 
 TEST_F(DesktopTest, AWindowEndedFromOutsideEndsAsAClosedWindowDoes) {

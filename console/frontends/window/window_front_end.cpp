@@ -235,8 +235,8 @@ void WindowFrontEnd::takeScreenshot() {
     const std::string note = std::string(program_invocation_short_name) + ": " + picture.line;
     if (window_ != nullptr) SDL_SetWindowTitle(window_, note.c_str());
     report_.title = note;
-    // Standard error is not the window's, so a saved picture is told there at once too.
-    if (picture.saved) std::fprintf(stderr, "%s\n", note.c_str());
+    // Standard error is not the window's, so it is told there at once too.
+    std::fprintf(stderr, "%s\n", note.c_str());
 }
 
 void WindowFrontEnd::handle(const SDL_Event& event) {

@@ -41,8 +41,8 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void toggleFullScreen();
-    // Saves a picture of the screen and says how that went in the title, and on standard error
-    // when it was saved; one that failed is said again at the end.
+    // Saves a picture of the screen and says at once how that went, in the title and on
+    // standard error; one that failed is said again at the end.
     void takeScreenshot();
     void flash();
     // Ends the flash once its time is up.

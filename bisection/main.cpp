@@ -1,5 +1,5 @@
-#include "bisection_unit.h"
-#include "unit_program.h"
+#include "bisection/bisection_unit.h"
+#include "shell/unit_program.h"
 
 int main(int argc, char** argv) {
     return shell::runUnit<bisection::BisectionUnit>(argc, argv, shell::bisectionUnit);

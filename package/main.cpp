@@ -1,5 +1,5 @@
-#include "package_menu.h"
-#include "unit_program.h"
+#include "package/package_menu.h"
+#include "shell/unit_program.h"
 
 int main(int argc, char** argv) {
     const console::ProgramInfo info{

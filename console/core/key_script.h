@@ -1,17 +1,17 @@
 // Key scripts: every character is one key as typed, "<Name>" a named key, line ends ignored.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "key.h"
+#include "core/exit_status.h"
+#include "core/key.h"
 
 namespace console {
 
-struct KeyScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct KeyScriptError : StartFailure {
+    using StartFailure::StartFailure;
 };
 
 // The longest key script a program reads, in bytes: what is left of it when the program
@@ -21,6 +21,9 @@ constexpr std::size_t longestKeyScript = std::size_t(1) << 20;
 // is written back as "<Space>".
 constexpr std::size_t longestKeyNameOfOneByte = 7;
 
+// Throws KeyScriptError for a script of more than longestKeyScript bytes, naming where it
+// comes from (a file's name as shown, "standard input").
+void checkKeyScriptLength(std::size_t bytes, const std::string& source);
 // Throws KeyScriptError naming the line and column of the first fault.
 std::vector<Key> parseKeyScript(std::string_view script);
 // The script that types these keys; parsing it gives the same keys back.

@@ -1,7 +1,8 @@
 // The options of recording, replaying and the transcript on the command line.
 #include <gtest/gtest.h>
 
-#include "command_line.h"
+#include "start/command_line.h"
+#include "start/usage_text.h"
 
 namespace console {
 namespace {

@@ -1,13 +1,13 @@
-#include "browser_front_end.h"
+#include "frontends/browser/browser_front_end.h"
 
 #include <cstdlib>
 #include <memory>
 
-#include "beep_tone.h"
-#include "browser_keys.h"
-#include "browser_page.h"
-#include "key_script.h"
-#include "screen_pixels.h"
+#include "core/beep_tone.h"
+#include "core/key_script.h"
+#include "core/screen_pixels.h"
+#include "frontends/browser/browser_keys.h"
+#include "frontends/browser/browser_page.h"
 
 namespace console {
 
@@ -27,7 +27,7 @@ std::string takeText(char* text) {
 
 BrowserSettings BrowserSettings::fromPage() {
     BrowserSettings settings;
-    settings.keys = parseKeyScript(takeText(browser_page_url_keys()));
+    settings.keys = keysOfAddress(takeText(browser_page_url_keys()));
     return settings;
 }
 
@@ -64,6 +64,13 @@ void BrowserFrontEnd::present(const Screen& screen) {
 }
 
 std::optional<Key> BrowserFrontEnd::waitForKey() {
+    const Key key = nextKey();
+    // The page keeps the session's keys, for a link to this moment and its recording.
+    browser_page_key_taken(keyName(key).c_str());
+    return key;
+}
+
+Key BrowserFrontEnd::nextKey() {
     if (!scripted_.empty()) {
         const Key key = scripted_.front();
         scripted_.pop_front();
@@ -83,7 +90,7 @@ std::optional<Key> BrowserFrontEnd::waitForKey() {
             savePicture();
             continue;
         }
-        if (key) return key;
+        if (key) return *key;
     }
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "carried_values.h"
-#include "front_end.h"
-#include "screen_pixels.h"
+#include "core/screen_pixels.h"
+#include "session/carried_values.h"
+#include "session/front_end.h"
 
 namespace console {
 
@@ -41,6 +41,8 @@ public:
     std::string finish(const Screen& screen, EndReason reason) override;
 
 private:
+    // The next key of the script, or else of the page.
+    Key nextKey();
     // Hands the picture last shown to the page as a PNG file to download.
     void savePicture();
 

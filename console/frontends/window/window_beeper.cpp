@@ -1,4 +1,4 @@
-#include "window_beeper.h"
+#include "frontends/window/window_beeper.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "beep_tone.h"
+#include "core/beep_tone.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "window_front_end.h"
+#include "frontends/window/window_front_end.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "output_file.h"
-#include "printable_text.h"
-#include "window_keys.h"
+#include "core/printable_text.h"
+#include "frontends/window/window_keys.h"
+#include "png/screenshot.h"
+#include "session/output_file.h"
 
 namespace console {
 
@@ -84,8 +85,8 @@ void giveHangUpBack() {
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<WindowRehearsal> rehearsal,
-                               PixelScaling scaling, Screenshots screenshots)
-    : scaling_(scaling), screenshots_(std::move(screenshots)), rehearsal_(std::move(rehearsal)) {
+                               PixelScaling scaling, DeferredFailures failures)
+    : scaling_(scaling), failures_(std::move(failures)), rehearsal_(std::move(rehearsal)) {
     flashMilliseconds_ = rehearsal_ ? rehearsal_->flashMilliseconds().value_or(flashMillisecondsByDefault)
                                     : flashMillisecondsByDefault;
     SDL_SetMainReady();
@@ -231,7 +232,8 @@ void WindowFrontEnd::endFlashIfDone() {
 }
 
 void WindowFrontEnd::takeScreenshot() {
-    const Screenshot picture = screenshots_.take(*picture_, program_invocation_short_name);
+    const Screenshot picture = console::takeScreenshot(*picture_, program_invocation_short_name);
+    if (!picture.saved) failures_.add(picture.line);
     const std::string note = std::string(program_invocation_short_name) + ": " + picture.line;
     if (window_ != nullptr) SDL_SetWindowTitle(window_, note.c_str());
     report_.title = note;
@@ -376,7 +378,7 @@ void WindowFrontEnd::prepareHandover(const std::string&, Handover& handover) {
     writeWindowPlace(currentPlace(), handover.carried);
     writePixelScaling(scaling_, handover.carried);
     if (rehearsal_) rehearsal_->write(handover.carried);
-    screenshots_.write(handover.carried);
+    failures_.write(handover.carried);
     // The next program opens its own window at once; this one must not linger beside it.
     closeWindow();
 }
@@ -401,7 +403,8 @@ std::string WindowFrontEnd::finish(const Screen& screen, EndReason) {
         }
     }
     closeWindow();
-    return joinedLines(failure, screenshots_.failures());
+    if (failure.empty() || failures_.lines().empty()) return failure + failures_.lines();
+    return failure + "\n" + failures_.lines();
 }
 
 void WindowFrontEnd::closeWindow() {
@@ -421,13 +424,14 @@ void WindowFrontEnd::closeWindow() {
     x11Watch_.stop();
 }
 
-FrontEnd* tarvelinMakeWindowFrontEnd(const CarriedValues& carried,
-                                     const std::optional<std::string>& scaling) {
+FrontEnd* tarvelinMakeWindowFrontEnd(const WindowModuleSettings& settings) {
+    const CarriedValues& carried = settings.carried;
     auto place = readWindowPlace(carried);
     auto rehearsal = WindowRehearsal::fromEnvironment(carried);
+    const auto& scaling = settings.scaling;
     const PixelScaling chosen = scaling ? (*scaling == "nearest" ? PixelScaling::Nearest : PixelScaling::Even)
                                         : readPixelScaling(carried);
-    return new WindowFrontEnd(place, std::move(rehearsal), chosen, Screenshots(carried));
+    return new WindowFrontEnd(place, std::move(rehearsal), chosen, DeferredFailures::read(carried));
 }
 
 }  // namespace console

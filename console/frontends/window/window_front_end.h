@@ -9,14 +9,14 @@
 #include <memory>
 #include <optional>
 
-#include "front_end.h"
-#include "screenshots.h"
-#include "window_beeper.h"
-#include "window_frame.h"
-#include "window_module.h"
-#include "window_place.h"
-#include "window_rehearsal.h"
-#include "window_x11_watch.h"
+#include "frontends/window/window_beeper.h"
+#include "frontends/window/window_frame.h"
+#include "frontends/window/window_module.h"
+#include "frontends/window/window_place.h"
+#include "frontends/window/window_rehearsal.h"
+#include "frontends/window/window_x11_watch.h"
+#include "session/deferred_failures.h"
+#include "session/front_end.h"
 
 namespace console {
 
@@ -25,7 +25,7 @@ public:
     // Opens the window at a carried place, or at a default size centred on the display.
     // Throws WindowError when no window can be opened.
     WindowFrontEnd(std::optional<WindowPlace> place, std::optional<WindowRehearsal> rehearsal,
-                   PixelScaling scaling = PixelScaling::Even, Screenshots screenshots = Screenshots());
+                   PixelScaling scaling = PixelScaling::Even, DeferredFailures failures = {});
     ~WindowFrontEnd() override;
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
@@ -85,7 +85,7 @@ private:
     WindowBeeper beeper_;
     Uint32 flashMilliseconds_ = 0;
     std::optional<Uint64> flashEndsAt_;  // SDL's milliseconds, while the surround flashes
-    Screenshots screenshots_;
+    DeferredFailures failures_;          // pictures that could not be saved, to be said again at the end
     WindowX11Watch x11Watch_;
 
     std::optional<WindowRehearsal> rehearsal_;

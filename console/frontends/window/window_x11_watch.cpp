@@ -1,4 +1,4 @@
-#include "window_x11_watch.h"
+#include "frontends/window/window_x11_watch.h"
 
 #include <SDL_syswm.h>
 

@@ -1,6 +1,6 @@
 // The window's watch over its own X errors, on a bare Xvfb, with a second client of the test's
 // own. Each case runs in a child process, since an error left to Xlib ends the process.
-#include "window_x11_watch.h"
+#include "frontends/window/window_x11_watch.h"
 
 #include <gtest/gtest.h>
 

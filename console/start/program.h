@@ -5,12 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "console.h"
-#include "handover.h"
+#include "session/console.h"
+#include "session/handover.h"
+#include "session/start_kind.h"
 
 namespace console {
-
-enum class StartKind { OnItsOwn, Chained };
 
 struct ProgramInfo {
     std::string name;  // the package's name for it, such as "TARVELIN"
@@ -22,8 +21,6 @@ struct ProgramInfo {
 };
 
 using ProgramBody = std::function<void(Console&, const StateRecord&, StartKind)>;
-
-constexpr int badInputStatus = 2;
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
 

@@ -65,6 +65,14 @@ inline int waitFor(pid_t pid, std::chrono::milliseconds limit) {
     return -1;
 }
 
+// SDL never lets go of the session bus connection it opens on X; under the leak checker of a
+// sanitizer build that would count as the program's leak. The variable that says so, with its
+// file written at this path; the leak checker then says nothing of it on standard error.
+inline std::string dbusLeakAllowed(const std::string& suppressions) {
+    writeFile(suppressions, "leak:libdbus-1.so\n");
+    return "LSAN_OPTIONS=suppressions=" + suppressions + ":print_suppressions=0";
+}
+
 class DesktopTest : public ::testing::Test {
 protected:
     // The display's size and depth, as Xvfb's -screen takes them.
@@ -113,13 +121,9 @@ protected:
                const std::vector<std::string>& extraEnvironment = {}) {
         std::remove(path(".png").c_str());
         std::remove(path(".report").c_str());
-        // SDL never lets go of the session bus connection it opens on X; under the leak
-        // checker of a sanitizer build that would count as the program's leak.
-        const std::string suppressions = path(".lsan");
-        writeFile(suppressions, "leak:libdbus-1.so\n");
         std::vector<std::string> environment = {
             "DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "WINDOW_TEST_PICTURE=" + path(".png"),
-            "WINDOW_TEST_REPORT=" + path(".report"), "LSAN_OPTIONS=suppressions=" + suppressions};
+            "WINDOW_TEST_REPORT=" + path(".report"), dbusLeakAllowed(path(".lsan"))};
         for (const auto& extra : extraEnvironment) {
             const auto name = extra.substr(0, extra.find('=') + 1);
             std::erase_if(environment, [&](const std::string& given) { return given.starts_with(name); });

@@ -64,7 +64,8 @@ private:
         const ssize_t got = read(from, buffer, sizeof buffer);
         if (got <= 0) return false;
         for (ssize_t sent = 0; sent < got;) {
-            const ssize_t n = write(to, buffer + sent, std::size_t(got - sent));
+            // An end that has gone since must not raise SIGPIPE in the test.
+            const ssize_t n = send(to, buffer + sent, std::size_t(got - sent), MSG_NOSIGNAL);
             if (n <= 0) return false;
             sent += n;
         }

@@ -238,7 +238,8 @@ TEST(WindowRun, AWindowThatCannotOpenSaysWhyInItsOwnWordsAlone) {
     for (const Case& c : cases) {
         const std::string command =
             "timeout 60 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " +
-            std::string(c.display) + " '" + programFolder() + "/newton-unit' --console=window 2>'" + errors +
+            std::string(c.display) + " " + dbusLeakAllowed(::testing::TempDir() + "window_unopened.lsan") +
+            " '" + programFolder() + "/newton-unit' --console=window 2>'" + errors +
             "' </dev/null >/dev/null";
         EXPECT_EQ(testing_support::exitStatus(std::system(command.c_str())), 2) << c.display;
         EXPECT_EQ(readFile(errors), c.errors) << c.display;

@@ -43,6 +43,19 @@ WindowPlace defaultPlace() {
             WindowMode::Windowed};
 }
 
+// A chained program opens its window just as the last one has closed. A bare X server, with no
+// other client such as a window manager, resets when its last client leaves and drops a
+// connection made meanwhile; the display answered a moment ago, so it is asked again a while.
+bool startVideo(bool chained) {
+    constexpr int attempts = 100;
+    constexpr Uint32 pauseMilliseconds = 20;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        if (!chained || attempt == attempts) return false;
+        SDL_Delay(pauseMilliseconds);
+    }
+}
+
 // SDL turns SIGINT and SIGTERM into a quit event, which wakes its wait; a hang-up, the end of the
 // session the program was started from, ends the window the same way, as it ends the terminal.
 void hangUpAsTermination(int) { std::raise(SIGTERM); }
@@ -62,19 +75,6 @@ void takeHangUp() {
     sigemptyset(&hangUp.sa_mask);
     hangUp.sa_flags = 0;
     hangUpTaken = sigaction(SIGHUP, &hangUp, &hangUpBefore) == 0;
-}
-
-// A chained program opens its window just as the last one has closed. A bare X server, with no
-// other client such as a window manager, resets when its last client leaves and drops a
-// connection made meanwhile; the display answered a moment ago, so it is asked again a while.
-bool startVideo(bool chained) {
-    constexpr int attempts = 100;
-    constexpr Uint32 pauseMilliseconds = 20;
-    for (int attempt = 1;; ++attempt) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-        if (!chained || attempt == attempts) return false;
-        SDL_Delay(pauseMilliseconds);
-    }
 }
 
 void giveHangUpBack() {

@@ -1,6 +1,3 @@
-#include "bisection_unit.h"
-#include "unit_program.h"
+#include "bisection_program.h"
 
-int main(int argc, char** argv) {
-    return shell::runUnit<bisection::BisectionUnit>(argc, argv, shell::bisectionUnit);
-}
+int main(int argc, char** argv) { return bisection::programMain(argc, argv); }

@@ -80,6 +80,8 @@ export async function startContexts() {
   const server = await serveFolder(siteFolder);
   return {
     address: server.address,
+    // What the server was asked, in order, for every context.
+    requests: server.requests,
     // A context as openProgram takes it; options as Playwright's newContext.
     newContext: async (options = {}) => {
       const context = await browser.newContext(options);

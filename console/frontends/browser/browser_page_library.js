@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     buffer: 0,
     bufferSize: 0,
     picture: null,
+    presented: false,
     audio: null,
     beepsEndAt: 0,
 
@@ -255,6 +256,11 @@ mergeInto(LibraryManager.library, {
     picture.data.set(HEAPU8.subarray(rgba, rgba + picture.data.length));
     context.putImageData(picture, 0, 0);
     browserPage.drawShown();
+    if (!browserPage.presented) {
+      browserPage.presented = true;
+      performance.mark('first-present');
+      if (Module['onFirstPresent']) Module['onFirstPresent']();
+    }
     var frame = document.getElementById('frame');
     if (frame) frame.style.backgroundColor = '#' + (0x1000000 + borderRgb).toString(16).slice(1);
   },

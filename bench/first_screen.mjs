@@ -1,9 +1,15 @@
-// How long a page of the site takes to its first screen, against a blank page that paints
-// one canvas, with Chromium's processors slowed four times: five runs of each page, medians.
+// How long a page of the site takes to show its first screen, against a blank page that
+// paints one canvas, with Chromium's processors slowed four times; medians of five runs.
 //   node bench/first_screen.mjs [SITE_FOLDER]      (bench/first_screen.sh builds and runs it)
-// Each run opens the page in a new browser context, so that nothing is cached ("first
+// Each run opens every page in a new browser context, so that nothing is cached ("first
 // visit"), then loads it again in the same context, as a chained page finds the module in
-// the browser's cache ("again"). Times are from the start of the page's navigation.
+// the browser's cache ("again"). FIRST_SCREEN_RUNS=N takes N runs instead of five.
+//
+// Times are milliseconds from the start of the page's navigation. "screen" is the frame
+// that shows the first picture drawn on a canvas: the first animation frame after it, when
+// the page has let the browser paint. Before it, where the page tells them: the page, its
+// script and its module arrived; the module compiled; the script ran; the module
+// instantiated; the picture drawn.
 import { copyFileSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -32,69 +38,98 @@ const blankPage = `<!doctype html>
   var context = document.getElementById('screen').getContext('2d');
   context.fillStyle = '#0000aa';
   context.fillRect(0, 0, 640, 200);
-  performance.mark('first-present');
 </script></body></html>
 `;
 
-// What the page tells of its start, in milliseconds from the start of its navigation:
-// when its script and module had arrived, the page's own marks (module compiled and
-// instantiated, runtime ready, first present) and when the program first waited for a key.
+// In every page before its own scripts: the first picture drawn on a canvas, and the frame
+// after it, found the same way on every page and every build.
+function watchFirstPicture() {
+  const prototype = CanvasRenderingContext2D.prototype;
+  for (const name of ['putImageData', 'drawImage', 'fillRect']) {
+    const draw = prototype[name];
+    prototype[name] = function (...values) {
+      if (performance.getEntriesByName('drawn').length === 0) {
+        performance.mark('drawn');
+        requestAnimationFrame(() => performance.mark('screen'));
+      }
+      return draw.apply(this, values);
+    };
+  }
+}
+
+// What the page tells of its start.
 function pageTimes() {
   const times = {};
   const [navigation] = performance.getEntriesByType('navigation');
   times.page = navigation.responseEnd;
-  for (const entry of performance.getEntriesByType('paint'))
-    if (entry.name === 'first-paint') times['first paint'] = entry.startTime;
   for (const entry of performance.getEntriesByType('resource')) {
-    if (entry.name.endsWith('.js') && !entry.name.includes('picture-encoder')) times['script arrived'] = entry.responseEnd;
-    if (entry.name.endsWith('.wasm') && !entry.name.includes('picture-encoder')) times['module arrived'] = entry.responseEnd;
+    if (entry.name.includes('picture-encoder')) continue;
+    if (entry.name.endsWith('.js')) times.script = entry.responseEnd;
+    if (entry.name.endsWith('.wasm')) times.module = entry.responseEnd;
   }
   for (const mark of performance.getEntriesByType('mark')) times[mark.name] = mark.startTime;
-  const page = window.consolePage;
-  if (page && page.firstWaitMilliseconds !== null) times['first wait'] = page.firstWaitMilliseconds;
-  // A page that marks no present of its own has shown its first screen when it first waits.
-  if (times['first-present'] === undefined) times['first-present'] = times['first wait'];
   return times;
 }
 
-function shown() {
-  return performance.getEntriesByName('first-present').length > 0 || window.consolePage?.firstWaitMilliseconds > 0;
-}
+// Waits in the page, without the driver's own scripts, which would take the page's time,
+// until its first screen is there; gives its times.
+const waitInPage = `new Promise((resolve) => {
+  const check = () => (performance.getEntriesByName('screen').length > 0
+                       ? resolve((${pageTimes.toString()})()) : setTimeout(check, 20));
+  check();
+})`;
 
-async function timesOf(page, address) {
-  await page.goto(address);
-  await page.waitForFunction(shown, null, { polling: 50, timeout: 60000 });
-  return page.evaluate(pageTimes);
+async function timesOf(session, page, address) {
+  await page.goto(address, { waitUntil: 'commit' });
+  for (;;) {
+    const answer = await session
+      .send('Runtime.evaluate', { expression: waitInPage, awaitPromise: true, returnByValue: true })
+      .catch((error) => ({ error }));
+    if (answer.exceptionDetails) throw new Error(`${address}: ${answer.exceptionDetails.text}`);
+    // Asked of the document before, which the navigation replaced: asked again.
+    if (!answer.error) return answer.result.value;
+  }
 }
 
 // One run of a page: a first visit and a second load, each slowed down.
 async function run(browser, address) {
   const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 1024, height: 800 } });
   try {
+    await context.addInitScript(watchFirstPicture);
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
     await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-    const first = await timesOf(page, address);
-    const again = await timesOf(page, address);
+    const first = await timesOf(session, page, address);
+    const again = await timesOf(session, page, address);
     return { first, again };
   } finally {
     await context.close();
   }
 }
 
-const median = (values) => {
+function median(values) {
   const sorted = values.filter((value) => value !== undefined).sort((a, b) => a - b);
   return sorted.length === 0 ? undefined : sorted[Math.floor(sorted.length / 2)];
-};
-
-function medians(results) {
-  const names = new Set(results.flatMap((times) => Object.keys(times)));
-  return Object.fromEntries([...names].map((name) => [name, median(results.map((times) => times[name]))]));
 }
 
-const order = ['page', 'first paint', 'script arrived', 'module arrived', 'module-compiled', 'module-instantiated',
-               'runtime-ready', 'first-present', 'first wait'];
-const format = (value) => (value === undefined ? '-' : value.toFixed(1));
+const steps = [
+  ['page', 'page'], ['script', 'script'], ['module', 'module'], ['module-compiled', 'compiled'],
+  ['script-run', 'script ran'], ['module-instantiated', 'instantiated'], ['drawn', 'drawn'], ['screen', 'screen'],
+];
+
+function table(results, pages) {
+  const blank = median(results['one-canvas'].map((times) => times.screen));
+  const lines = [['page'.padEnd(16), ...steps.map(([, title]) => title.padStart(12)), 'ratio'.padStart(8)].join('')];
+  for (const name of pages) {
+    const cells = steps.map(([step]) => {
+      const value = median(results[name].map((times) => times[step]));
+      return (value === undefined ? '-' : value.toFixed(1)).padStart(12);
+    });
+    const ratio = median(results[name].map((times) => times.screen)) / blank;
+    lines.push([name.padEnd(16), ...cells, `${ratio.toFixed(2)}x`.padStart(8)].join(''));
+  }
+  return lines.join('\n');
+}
 
 const served = mkdtempSync(join(tmpdir(), 'first-screen-'));
 const browser = await chromium.launch({
@@ -108,30 +143,21 @@ try {
   writeFileSync(join(served, 'one-canvas.html'), blankPage);
   const server = await serveFolder(served);
   const pages = ['one-canvas', ...programs];
-  const results = Object.fromEntries(pages.map((name) => [name, { first: [], again: [] }]));
+  const first = Object.fromEntries(pages.map((name) => [name, []]));
+  const again = Object.fromEntries(pages.map((name) => [name, []]));
   // The pages take turns, so that a busy moment of the machine falls on all of them alike.
   for (let count = 0; count < runs; ++count) {
     for (const name of pages) {
-      const { first, again } = await run(browser, `${server.address}${name}.html`);
-      results[name].first.push(first);
-      results[name].again.push(again);
+      const times = await run(browser, `${server.address}${name}.html`);
+      first[name].push(times.first);
+      again[name].push(times.again);
     }
   }
   await server.close();
-
-  console.log(`Milliseconds from navigation, processors ${slowdown}x slower, medians of ${runs} runs`);
-  for (const visit of ['first', 'again']) {
-    console.log(`\n${visit === 'first' ? 'First visit (nothing cached)' : 'Again (the module in the browser\'s cache)'}`);
-    const blank = medians(results['one-canvas'][visit])['first-present'];
-    console.log(['page'.padEnd(16), ...order.map((name) => name.padStart(10))].join(' ') + '      ratio');
-    for (const name of pages) {
-      const times = medians(results[name][visit]);
-      const ratio = median(results[name][visit].map((one) => one['first-present'])) / blank;
-      console.log([name.padEnd(16), ...order.map((step) => format(times[step]).padStart(10))].join(' ') +
-                  `  ${ratio.toFixed(2).padStart(8)}x`);
-    }
-  }
-  console.log(`\nRatio: the first present against the blank page's; the target is at most ${target.toFixed(1)}x.`);
+  console.log(`${siteFolder}: milliseconds from navigation, processors ${slowdown}x slower, medians of ${runs} runs\n`);
+  console.log(`First visit (nothing cached)\n${table(first, pages)}\n`);
+  console.log(`Again (the module in the browser's cache)\n${table(again, pages)}\n`);
+  console.log(`ratio: the first screen against the blank page's; the target is at most ${target.toFixed(1)}x`);
 } finally {
   await browser.close();
   rmSync(served, { recursive: true, force: true });

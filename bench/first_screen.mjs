@@ -119,11 +119,11 @@ const steps = [
 
 function table(results, pages) {
   const blank = median(results['one-canvas'].map((times) => times.screen));
-  const lines = [['page'.padEnd(16), ...steps.map(([, title]) => title.padStart(12)), 'ratio'.padStart(8)].join('')];
+  const lines = [['page'.padEnd(16), ...steps.map(([, title]) => title.padStart(13)), 'ratio'.padStart(8)].join('')];
   for (const name of pages) {
     const cells = steps.map(([step]) => {
       const value = median(results[name].map((times) => times[step]));
-      return (value === undefined ? '-' : value.toFixed(1)).padStart(12);
+      return (value === undefined ? '-' : value.toFixed(1)).padStart(13);
     });
     const ratio = median(results[name].map((times) => times.screen)) / blank;
     lines.push([name.padEnd(16), ...cells, `${ratio.toFixed(2)}x`.padStart(8)].join(''));

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "front_end.h"
+#include "session/front_end.h"
 
 namespace bench {
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "bench_front_end.h"
-#include "bisection_unit.h"
+#include "bisection/bisection_unit.h"
 #include "child_processes.h"
-#include "console.h"
-#include "key_script.h"
-#include "newton_unit.h"
+#include "core/key_script.h"
+#include "newton/newton_unit.h"
 #include "pty_session.h"
+#include "session/console.h"
 
 namespace bench {
 namespace {

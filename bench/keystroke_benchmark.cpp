@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_front_end.h"
-#include "console.h"
-#include "shell.h"
+#include "session/console.h"
+#include "shell/shell.h"
 
 namespace bench {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "bench_front_end.h"
-#include "console.h"
-#include "workbench.h"
+#include "poly/workbench.h"
+#include "session/console.h"
 
 namespace bench {
 

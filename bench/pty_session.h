@@ -19,15 +19,16 @@ inline constexpr int quietMilliseconds = 300;
 
 class PtySession {
 public:
-    explicit PtySession(const char* program) {
+    // The locale decides what the front end sends: UTF-8, or ASCII alone.
+    explicit PtySession(const char* program, const char* locale = "C.UTF-8") {
         winsize size{};
         size.ws_row = 25;
         size.ws_col = 80;
         child_ = forkpty(&master_, nullptr, nullptr, &size);
         if (child_ == 0) {
             setenv("TERM", "xterm-256color", 1);
-            // The figures are those of a UTF-8 terminal, whatever the locale of the run.
-            setenv("LC_ALL", "C.UTF-8", 1);
+            // The figures are those of the locale given, whatever the locale of the run.
+            setenv("LC_ALL", locale, 1);
             execl(program, program, "--console=terminal", static_cast<char*>(nullptr));
             _exit(127);
         }

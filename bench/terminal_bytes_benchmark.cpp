@@ -15,21 +15,28 @@ bool openHomework(PtySession& session) {
     return session.type("2").find("DEGREE") != std::string::npos;
 }
 
+// A digit and Backspace in turn, so the field never fills; each counted apart. The
+// benchmark's argument is the locale: 0 for UTF-8, 1 for ASCII alone.
 void TerminalBytesPerKeystroke(benchmark::State& state) {
-    PtySession session(NEWTON_UNIT_PATH);
+    PtySession session(NEWTON_UNIT_PATH, state.range(0) == 0 ? "C.UTF-8" : "C");
     if (!session.started() || !openHomework(session)) {
         state.SkipWithError("the terminal front end did not reach the degree question");
         return;
     }
-    constexpr int keystrokes = 20;
-    std::size_t bytes = 0;
+    constexpr int keystrokes = 10;
+    std::size_t digitBytes = 0, backspaceBytes = 0;
     for (auto _ : state) {
-        // A digit and Backspace in turn, so the field never fills.
-        for (int i = 0; i < keystrokes; ++i) bytes += session.type(i % 2 == 0 ? "1" : "\x7f").size();
+        for (int i = 0; i < keystrokes; ++i) {
+            digitBytes += session.type("1").size();
+            backspaceBytes += session.type("\x7f").size();
+        }
     }
-    state.counters["bytes_per_key"] = double(bytes) / double(keystrokes * state.iterations());
+    const double count = double(keystrokes * state.iterations());
+    state.counters["digit_bytes"] = double(digitBytes) / count;
+    state.counters["backspace_bytes"] = double(backspaceBytes) / count;
+    state.SetLabel(state.range(0) == 0 ? "UTF-8" : "ASCII");
 }
-BENCHMARK(TerminalBytesPerKeystroke)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TerminalBytesPerKeystroke)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void TerminalBytesForFullGraph(benchmark::State& state) {
     std::size_t bytes = 0;

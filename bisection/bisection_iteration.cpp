@@ -4,19 +4,22 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "bisection_unit.h"
-#include "flow.h"
+#include "bisection/bisection_unit.h"
+#include "poly/flow.h"
 
 namespace bisection {
 
 using poly::HomeworkPoint;
 
 namespace {
-const char* const sameSignQuestion = "SAME SIGN AT ENDPOINTS. PRESS SPACE BAR TO REENTER, E FOR ELSE.";
-const char* const otherZerosQuestion = "PRESS SPACE BAR TO LOOK FOR OTHER ZEROS, E FOR ELSE.";
-const char* const anotherStepQuestion =
-    "PRESS SP.BAR FOR ONE MORE STEP,1 TO LOOK FOR 0THER ZEROS,E TO END THIS UNIT";
-const char* const overflowQuestion = "OVERFLOW. PRESS SPACE BAR FOR A NEW SUBINTERVAL, OR E FOR ELSE.";
+const shell::Question sameSignQuestion{"SAME SIGN AT ENDPOINTS. PRESS SPACE BAR TO REENTER, E FOR ELSE.",
+                                       shell::SpaceOrE};
+const shell::Question otherZerosQuestion{"PRESS SPACE BAR TO LOOK FOR OTHER ZEROS, E FOR ELSE.",
+                                         shell::SpaceOrE};
+const shell::Question anotherStepQuestion{
+    "PRESS SP.BAR FOR ONE MORE STEP,1 TO LOOK FOR 0THER ZEROS,E TO END THIS UNIT", shell::SpaceOneOrE};
+const shell::Question overflowQuestion{"OVERFLOW. PRESS SPACE BAR FOR A NEW SUBINTERVAL, OR E FOR ELSE.",
+                                       shell::SpaceOrE};
 
 // The step count stops here instead of wrapping: nothing bounds the steps a student takes.
 constexpr int16_t largestStepCount = INT16_MAX;
@@ -69,9 +72,7 @@ BisectionPoint BisectionUnit::evaluateEnds() {
 BisectionPoint BisectionUnit::testSigns() {
     // A root at an end is refused as well: the halving needs a strict change of sign.
     if (oppositeSigns(leftValue, rightValue)) return BisectionPoint::ConfirmSubinterval;
-    shell.promptText = sameSignQuestion;
-    shell.keySet = shell::SpaceOrE;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(sameSignQuestion);
     if (shell.answerText == " ") return BisectionPoint::AskSubinterval;
     pointAfterIteration = HomeworkPoint::EndOfHomework;
     return BisectionPoint::LeaveIteration;
@@ -127,9 +128,7 @@ BisectionPoint BisectionUnit::rootFound() {
     console.print(" .  ");
     console.print("YOUR ROOT IS ");
     console.printNumber(midpoint);
-    shell.promptText = otherZerosQuestion;
-    shell.keySet = shell::SpaceOrE;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(otherZerosQuestion);
     if (shell.answerText == " ") {
         console.printAt(poly::messageRow, 1, shell.blank80);
         pointAfterIteration = HomeworkPoint::OfferGraph;
@@ -140,9 +139,7 @@ BisectionPoint BisectionUnit::rootFound() {
 }
 
 BisectionPoint BisectionUnit::askAnotherStep() {
-    shell.promptText = anotherStepQuestion;
-    shell.keySet = shell::SpaceOneOrE;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(anotherStepQuestion);
     if (shell.answerText == " ") return BisectionPoint::HalvingStep;
     if (shell.answerText == "1") {
         console.printAt(poly::messageRow, 1, shell.blank80);
@@ -156,9 +153,7 @@ BisectionPoint BisectionUnit::askAnotherStep() {
 BisectionPoint BisectionUnit::subintervalOverflow() {
     // The flag is cleared before the question, so that the next evaluation starts clean.
     workbench.overflowFlag.clear();
-    shell.promptText = overflowQuestion;
-    shell.keySet = shell::SpaceOrE;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(overflowQuestion);
     if (shell.answerText == " ") return BisectionPoint::AskSubinterval;
     pointAfterIteration = HomeworkPoint::EndOfHomework;
     return BisectionPoint::LeaveIteration;

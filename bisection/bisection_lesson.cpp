@@ -1,6 +1,6 @@
-#include "bisection_lesson.h"
+#include "bisection/bisection_lesson.h"
 
-#include "package_units.h"
+#include "shell/package_units.h"
 
 namespace bisection {
 

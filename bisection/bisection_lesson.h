@@ -1,7 +1,7 @@
 // The bisection lesson as data: its title and its seven pieces.
 #pragma once
 
-#include "lesson_drawing.h"
+#include "poly/lesson_drawing.h"
 
 namespace bisection {
 

@@ -1,7 +1,7 @@
-#include "bisection_program.h"
+#include "bisection/bisection_program.h"
 
-#include "bisection_unit.h"
-#include "unit_program.h"
+#include "bisection/bisection_unit.h"
+#include "shell/unit_program.h"
 
 namespace bisection {
 

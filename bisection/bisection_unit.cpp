@@ -1,14 +1,15 @@
-#include "bisection_unit.h"
+#include "bisection/bisection_unit.h"
 
 #include <utility>
 
-#include "bisection_lesson.h"
-#include "package_units.h"
+#include "bisection/bisection_homework.h"
+#include "bisection/bisection_lesson.h"
+#include "shell/package_units.h"
 
 namespace bisection {
 
 BisectionUnit::BisectionUnit(console::Console& programConsole, shell::PackageState handedIn)
-    : workbench(programConsole, std::move(handedIn), shell::bisectionUnit.profile, poly::bisectionHomework()),
+    : workbench(programConsole, std::move(handedIn), shell::bisectionUnit.profile, bisectionHomework()),
       shell(workbench.shell),
       console(workbench.console) {}
 

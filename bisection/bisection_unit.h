@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "bisection_point.h"
-#include "unit_work.h"
-#include "workbench.h"
+#include "bisection/bisection_point.h"
+#include "poly/workbench.h"
+#include "shell/unit_work.h"
 
 namespace bisection {
 

@@ -1,3 +1,3 @@
-#include "bisection_program.h"
+#include "bisection/bisection_program.h"
 
 int main(int argc, char** argv) { return bisection::programMain(argc, argv); }

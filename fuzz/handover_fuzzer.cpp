@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/key_script.h"
+#include "core/screen.h"
+#include "frontends/headless/headless_front_end.h"
 #include "fuzz_checks.h"
-#include "handover.h"
-#include "headless_front_end.h"
-#include "key_recorder.h"
-#include "key_replay_front_end.h"
-#include "key_script.h"
-#include "package_state.h"
-#include "screen.h"
-#include "trace.h"
-#include "transcript.h"
+#include "session/handover.h"
+#include "shell/package_state.h"
+#include "wrappers/key_recorder.h"
+#include "wrappers/key_replay_front_end.h"
+#include "wrappers/trace.h"
+#include "wrappers/transcript.h"
 
 namespace {
 

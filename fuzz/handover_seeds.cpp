@@ -4,12 +4,12 @@
 #include <fstream>
 #include <string>
 
-#include "handover.h"
-#include "headless_front_end.h"
-#include "key_script.h"
-#include "package_state.h"
-#include "screen.h"
-#include "trace.h"
+#include "core/key_script.h"
+#include "core/screen.h"
+#include "frontends/headless/headless_front_end.h"
+#include "session/handover.h"
+#include "shell/package_state.h"
+#include "wrappers/trace.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/key_script.h"
 #include "fuzz_checks.h"
-#include "key_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view script(reinterpret_cast<const char*>(data), size);

@@ -1,3 +1,3 @@
-#include "newton_program.h"
+#include "newton/newton_program.h"
 
 int main(int argc, char** argv) { return newton::programMain(argc, argv); }

@@ -4,10 +4,10 @@
 #include <cassert>
 #include <cstddef>
 
-#include "flow.h"
-#include "newton_unit.h"
-#include "number_text.h"
-#include "screen_layout.h"
+#include "core/number_text.h"
+#include "newton/newton_unit.h"
+#include "poly/flow.h"
+#include "shell/screen_layout.h"
 
 namespace newton {
 
@@ -16,18 +16,22 @@ using console::Single;
 using poly::HomeworkPoint;
 
 namespace {
-const char* const guessQuestion = "WHAT IS YOUR GUESS OF A ROOT OF P(X) ?";
-const char* const overflowQuestion = "OVERFLOW. PRESS SPACE BAR FOR A NEW GUESS, OR E FOR ELSE.";
-const char* const noConvergenceQuestion =
-    "NO CONVERGENCE.1: TO SEE WHY,2: ANOTHER GUESS,3: ANOTHER POLYNOMIAL,4: MENU.";
-const char* const continueQuestion = "PRESS SPACE BAR TO CONTINUE.";
-const char* const anotherStepQuestion = "PRESS SP.BAR FOR ONE MORE STEP,1 TO LOOK FOR OTHER ZEROS,E FOR ELSE";
-const char* const otherZerosQuestion = "PRESS SP.BAR TO LOOK FOR OTHER ZEROS, E FOR ELSE";
+const shell::Question guessQuestion{"WHAT IS YOUR GUESS OF A ROOT OF P(X) ?", shell::SignedDecimal,
+                                    shell::numberFieldColumn, shell::numberFieldWidth};
+const shell::Question overflowQuestion{"OVERFLOW. PRESS SPACE BAR FOR A NEW GUESS, OR E FOR ELSE.",
+                                       shell::SpaceOrE};
+const shell::Question noConvergenceQuestion{
+    "NO CONVERGENCE.1: TO SEE WHY,2: ANOTHER GUESS,3: ANOTHER POLYNOMIAL,4: MENU.", shell::OneToFour};
+const shell::Question continueQuestion{"PRESS SPACE BAR TO CONTINUE.", shell::SpaceOnly};
+const shell::Question anotherStepQuestion{
+    "PRESS SP.BAR FOR ONE MORE STEP,1 TO LOOK FOR OTHER ZEROS,E FOR ELSE", shell::SpaceOneOrE};
+const shell::Question otherZerosQuestion{"PRESS SP.BAR TO LOOK FOR OTHER ZEROS, E FOR ELSE", shell::SpaceOrE};
 const char* const flatTangentText = " ABSOLUTE VALUE OF DERIVATIVE IS < .0001 AT ";
 const char* const rootText = "YOU HAVE REACHED A ROOT AT  ";
 const char* const stepText = " STEP";
 const char* const approximateRootText = " APPROXIMATE ROOT IS ";
 
+// No step can be taken along a flat tangent; where P is exactly 0 there is a root instead.
 // The computing phase and the replay must stop at the same step, so both ask this.
 bool flatTangent(Single value, Single slope) {
     return (absoluteValue(slope) < flatSlopeLimit && absoluteValue(value) > nearZeroLimit) ||
@@ -62,11 +66,7 @@ HomeworkPoint NewtonUnit::beginIteration() {
 }
 
 NewtonPoint NewtonUnit::takeGuess() {
-    shell.promptText = guessQuestion;
-    shell.keySet = shell::SignedDecimal;
-    shell.fieldColumn = shell::numberFieldColumn;
-    shell.fieldWidth = shell::numberFieldWidth;
-    shell.askOnBottomLine();
+    shell.askOnBottomLine(guessQuestion);
     guess[1] = console::textToNumber(shell.answerText);
     workbench.lowerBound = guess[1];
     workbench.upperBound = guess[1];
@@ -84,10 +84,8 @@ NewtonPoint NewtonUnit::computeSteps() {
         workbench.evaluatePolynomial();
         if (!workbench.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
         valueAt[k] = workbench.pValue;
-        if (absoluteValue(slopeAt[k]) < flatSlopeLimit && absoluteValue(valueAt[k]) > nearZeroLimit)
-            return NewtonPoint::NoConvergence;
+        if (flatTangent(valueAt[k], slopeAt[k])) return NewtonPoint::NoConvergence;
         if (valueAt[k] == 0.0F) return NewtonPoint::ChooseGraphInterval;
-        if (slopeAt[k] == 0.0F) return NewtonPoint::NoConvergence;
         // A huge value over a small slope can leave the range; that is reported as the
         // evaluations' overflows are.
         const bool stepTaken =
@@ -106,9 +104,7 @@ NewtonPoint NewtonUnit::computeSteps() {
 }
 
 NewtonPoint NewtonUnit::noConvergence() {
-    shell.promptText = noConvergenceQuestion;
-    shell.keySet = shell::OneToFour;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(noConvergenceQuestion);
     if (shell.answerText == "1") return NewtonPoint::ChooseGraphInterval;
     if (shell.answerText == "2") {
         pointAfterIteration = HomeworkPoint::OfferGraph;
@@ -182,9 +178,7 @@ NewtonPoint NewtonUnit::replayFlatTangent() {
     console.printAt(poly::messageRow, 1, shell.blank80);
     console.printAt(poly::messageRow, 1, flatTangentText);
     console.printNumber(guess[j]);
-    shell.promptText = continueQuestion;
-    shell.keySet = shell::SpaceOnly;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(continueQuestion);
     return NewtonPoint::AfterReplay;
 }
 
@@ -193,9 +187,7 @@ NewtonPoint NewtonUnit::replayRoot() {
     console.printAt(poly::messageRow, 1, shell.blank80);
     console.printAt(poly::messageRow, 1, rootText);
     console.printNumber(guess[j]);
-    shell.promptText = continueQuestion;
-    shell.keySet = shell::SpaceOnly;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(continueQuestion);
     return NewtonPoint::AfterReplay;
 }
 
@@ -215,9 +207,7 @@ NewtonPoint NewtonUnit::replayTangent() {
     console.printNumber(Single(float(shownStep)));
     console.print(approximateRootText);
     console.printNumber(guess[j + 1]);
-    shell.promptText = anotherStepQuestion;
-    shell.keySet = shell::SpaceOneOrE;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(anotherStepQuestion);
     if (shell.answerText == "1") {
         console.printAt(poly::messageRow, 1, shell.blank80);
         return NewtonPoint::AfterReplay;
@@ -231,9 +221,7 @@ NewtonPoint NewtonUnit::replayTangent() {
 
 NewtonPoint NewtonUnit::afterReplay() {
     if (shell.answerText == " ") {
-        shell.promptText = otherZerosQuestion;
-        shell.keySet = shell::SpaceOrE;
-        shell.askOneKeyOnBottomLine();
+        shell.askOnBottomLine(otherZerosQuestion);
     }
     pointAfterIteration = shell.answerText == "E" ? HomeworkPoint::EndOfHomework : HomeworkPoint::OfferGraph;
     return NewtonPoint::LeaveIteration;
@@ -241,9 +229,7 @@ NewtonPoint NewtonUnit::afterReplay() {
 
 NewtonPoint NewtonUnit::iterationOverflow() {
     workbench.overflowFlag.clear();
-    shell.promptText = overflowQuestion;
-    shell.keySet = shell::SpaceOrE;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(overflowQuestion);
     if (shell.answerText == " ") return NewtonPoint::TakeGuess;
     pointAfterIteration = HomeworkPoint::EndOfHomework;
     return NewtonPoint::LeaveIteration;

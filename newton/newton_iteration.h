@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "graphics_layout.h"
+#include "poly/graphics_layout.h"
 
 namespace newton {
 

@@ -1,6 +1,6 @@
-#include "newton_lesson.h"
+#include "newton/newton_lesson.h"
 
-#include "package_units.h"
+#include "shell/package_units.h"
 
 namespace newton {
 

@@ -1,7 +1,7 @@
 // The Newton lesson as data: its title and its nine pieces.
 #pragma once
 
-#include "lesson_drawing.h"
+#include "poly/lesson_drawing.h"
 
 namespace newton {
 

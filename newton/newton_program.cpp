@@ -1,7 +1,7 @@
-#include "newton_program.h"
+#include "newton/newton_program.h"
 
-#include "newton_unit.h"
-#include "unit_program.h"
+#include "newton/newton_unit.h"
+#include "shell/unit_program.h"
 
 namespace newton {
 

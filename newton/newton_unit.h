@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "derivative.h"
-#include "newton_iteration.h"
-#include "unit_work.h"
-#include "workbench.h"
+#include "newton/newton_iteration.h"
+#include "poly/derivative.h"
+#include "poly/workbench.h"
+#include "shell/unit_work.h"
 
 namespace newton {
 

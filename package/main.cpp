@@ -1,3 +1,3 @@
-#include "package_program.h"
+#include "package/package_program.h"
 
 int main(int argc, char** argv) { return package::programMain(argc, argv); }

@@ -1,10 +1,10 @@
-#include "package_menu.h"
+#include "package/package_menu.h"
 
 #include <utility>
 
-#include "number_text.h"
-#include "package_screen.h"
-#include "package_units.h"
+#include "core/number_text.h"
+#include "shell/package_screen.h"
+#include "shell/package_units.h"
 
 namespace package {
 
@@ -21,8 +21,7 @@ void PackageMenu::run(console::StartKind start) {
     shell.keySetTable[std::size_t(shell::OneToThree)] = oneToThree;
     if (start == console::StartKind::Chained) ++shell.packageState.returnCount;
     shell.drawPackageMenu();
-    shell.keySet = shell::OneToThree;
-    shell.askSelectTopic();
+    shell.askSelectTopic(shell::OneToThree);
     shell.choice = console::textToNumber(shell.answerText);
     for (const shell::UnitIdentity* unit : shell::packageUnits)
         if (shell.choice == float(unit->packageMenuItem - '0'))

@@ -1,8 +1,8 @@
 // The package menu program: starts the units and is started again by them.
 #pragma once
 
-#include "program.h"
-#include "shell.h"
+#include "session/start_kind.h"
+#include "shell/shell.h"
 
 namespace package {
 

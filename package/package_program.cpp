@@ -1,7 +1,7 @@
-#include "package_program.h"
+#include "package/package_program.h"
 
-#include "package_menu.h"
-#include "unit_program.h"
+#include "package/package_menu.h"
+#include "shell/unit_program.h"
 
 namespace package {
 

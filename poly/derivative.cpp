@@ -1,4 +1,4 @@
-#include "derivative.h"
+#include "poly/derivative.h"
 
 namespace poly {
 

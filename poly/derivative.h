@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "workbench.h"
+#include "poly/workbench.h"
 
 namespace poly {
 

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "workbench.h"
+#include "poly/workbench.h"
 
 namespace poly {
 
@@ -9,7 +9,9 @@ Workbench::Workbench(console::Console& programConsole, shell::PackageState hande
     : shell(programConsole, std::move(handedIn), unitProfile),
       console(programConsole),
       promptText(shell.promptText),
-      homework(std::move(unitHomework)) {}
+      homework(std::move(unitHomework)) {
+    console.setReadingLayout(homeworkReadingLayout());
+}
 
 void Workbench::evaluatePolynomial() {
     const int16_t degree = polynomial.degree;

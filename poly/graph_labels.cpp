@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "number_text.h"
-#include "workbench.h"
+#include "core/number_text.h"
+#include "poly/workbench.h"
 
 namespace poly {
 

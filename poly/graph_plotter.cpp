@@ -1,6 +1,6 @@
 // The graph of P over [lowerBound, upperBound] on pixel rows 0 to 159: one point per
 // column, scaled so that the value 0 is always in the picture.
-#include "workbench.h"
+#include "poly/workbench.h"
 
 namespace poly {
 

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
-#include "screen.h"
+#include "core/screen.h"
+#include "session/reading_layout.h"
 
 namespace poly {
 
@@ -20,8 +23,15 @@ constexpr int16_t lastPlotTextRow = 20;
 // The polynomial's display line: exponents on row 21 above their terms on row 22.
 constexpr int16_t exponentRow = 21;
 constexpr int16_t polynomialRow = 22;
+// What the polynomial's row starts with; the first term follows after a blank.
+constexpr std::string_view polynomialLabel = "P(X)=";
 constexpr int16_t messageRow = 23;
 // The graph offer's second row, under the message row.
 constexpr int16_t offerSecondRow = 24;
+
+// The polynomial and the graph above it, as what reads the screen to a person finds them.
+inline console::ReadingLayout homeworkReadingLayout() {
+    return {exponentRow, polynomialRow, std::string(polynomialLabel), lastPlotTextRow, "X", "P(X)"};
+}
 
 }  // namespace poly

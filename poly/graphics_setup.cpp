@@ -1,4 +1,4 @@
-#include "workbench.h"
+#include "poly/workbench.h"
 
 namespace poly {
 

@@ -1,8 +1,8 @@
 // The homework opening: introduction, polynomial, graph offer and interval, as a flow
 // between the named points that the units' iterations come back to.
-#include "flow.h"
-#include "screen_layout.h"
-#include "workbench.h"
+#include "poly/flow.h"
+#include "poly/workbench.h"
+#include "shell/screen_layout.h"
 
 namespace poly {
 
@@ -55,9 +55,7 @@ HomeworkPoint Workbench::enterPolynomial() {
 }
 
 HomeworkPoint Workbench::offerGraph() {
-    shell.promptText = homework.startingPointQuestion;
-    shell.keySet = shell::NoOrYes;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine({homework.startingPointQuestion, shell::NoOrYes});
     return shell.answerText == "Y" ? HomeworkPoint::BeginIteration : HomeworkPoint::ShowGraphOffer;
 }
 
@@ -88,41 +86,13 @@ HomeworkPoint Workbench::keepOrChangeInterval() {
     plotGraph();
     if (overflowFlag.empty()) return HomeworkPoint::OfferGraph;
     overflowFlag.clear();
-    shell.promptText = homework.overflowQuestion;
-    shell.keySet = homework.overflowKeySet;
-    shell.askOneKeyOnBottomLine();
+    shell.askOnBottomLine(homework.overflowQuestion);
     return shell.answerText == " " ? HomeworkPoint::AskInterval : homework.overflowOtherPoint;
 }
 
 HomeworkPoint Workbench::endOfHomework() {
     shell.askTryAnotherPolynomial();
     return shell.answerText == "1" ? HomeworkPoint::StartHomework : HomeworkPoint::BackToMenu;
-}
-
-HomeworkProfile newtonHomework() {
-    return {
-        "IN THIS UNIT YOU ARE GOING TO APPLY THE NEWTON'S  METHOD TO FIND  ALL THE REAL",
-        "CAN YOU GIVE A VALUE OF X CLOSE ENOUGH TO A ROOT OF P(X), Y OR N ?",
-        "ALL THE ZEROS.THIS WILL HELP YOU FIND A GUESS OF A ROOT OF P(X).",
-        OfferBlanking::BeforeIntervalLine,
-        HomeworkPoint::ShowGraphOffer,
-        "OVERFLOW.PRESS SPACE BAR FOR A NEW INTERVAL,OR 1 FOR ANOTHER POLYNOMIAL.",
-        shell::SpaceOrOne,
-        HomeworkPoint::EnterPolynomial,
-    };
-}
-
-HomeworkProfile bisectionHomework() {
-    return {
-        "IN THIS UNIT YOU ARE GOING TO APPLY THE BISECTION METHOD TO FIND  ALL THE REAL",
-        "CAN YOU GIVE 2 VALUES OF X AT WHICH P(X) HAS OPPOSITE SIGNS, Y OR N ?",
-        "ALL THE ZEROS.THIS WILL HELP YOU FIND THE SUBINTERVALS FOR THE BISECTION METHOD",
-        OfferBlanking::AfterIntervalKept,
-        HomeworkPoint::AskInterval,
-        "OVERFLOW. PRESS SPACE BAR FOR A NEW INTERVAL, OR E FOR ELSE.",
-        shell::SpaceOrE,
-        HomeworkPoint::EndOfHomework,
-    };
 }
 
 }  // namespace poly

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "key_sets.h"
+#include "shell/question.h"
 
 namespace poly {
 
@@ -33,13 +33,9 @@ struct HomeworkProfile {
     OfferBlanking offerBlanking = OfferBlanking::BeforeIntervalLine;
     // Where "1" at the interval line leads.
     HomeworkPoint changeIntervalPoint = HomeworkPoint::ShowGraphOffer;
-    std::string overflowQuestion;
-    shell::KeySetName overflowKeySet = shell::SpaceOrOne;
+    shell::Question overflowQuestion;
     // Where the overflow question's answer other than the space bar leads.
     HomeworkPoint overflowOtherPoint = HomeworkPoint::EnterPolynomial;
 };
-
-HomeworkProfile newtonHomework();
-HomeworkProfile bisectionHomework();
 
 }  // namespace poly

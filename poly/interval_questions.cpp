@@ -1,33 +1,32 @@
 // The questions about an interval that the homework opening and the bisection iteration
 // both ask: its two bounds, and whether to keep it.
+#include <string>
 #include <utility>
 
-#include "number_text.h"
-#include "screen_layout.h"
-#include "workbench.h"
+#include "core/number_text.h"
+#include "poly/workbench.h"
+#include "shell/screen_layout.h"
 
 namespace poly {
 
 namespace {
-const char* const emptyIntervalNotice = "YOUR INTERVAL IS EMPTY!PRESS SPACE BAR TO REENTER.";
+const shell::Question emptyIntervalNotice{"YOUR INTERVAL IS EMPTY!PRESS SPACE BAR TO REENTER.",
+                                          shell::SpaceOnly};
 const char* const keepOrChangeText = " PRESS SPACE BAR TO KEEP IT,1 TO CHANGE IT";
+
+shell::Question boundQuestion(const std::string& text) {
+    return {text, shell::SignedDecimal, shell::numberFieldColumn, shell::numberFieldWidth};
+}
 }  // namespace
 
 void Workbench::askBounds() {
-    shell.keySet = shell::SignedDecimal;
-    shell.fieldColumn = shell::numberFieldColumn;
-    shell.fieldWidth = shell::numberFieldWidth;
-    shell.promptText = lowerBoundQuestion;
-    shell.askOnBottomLine();
+    shell.askOnBottomLine(boundQuestion(lowerBoundQuestion));
     lowerBound = console::textToNumber(shell.answerText);
-    shell.promptText = upperBoundQuestion;
-    shell.askOnBottomLine();
+    shell.askOnBottomLine(boundQuestion(upperBoundQuestion));
     upperBound = console::textToNumber(shell.answerText);
     intervalEmpty = lowerBound == upperBound ? shell::Shell::TRUE : shell::Shell::FALSE;
     if (intervalEmpty == shell::Shell::TRUE) {
-        shell.promptText = emptyIntervalNotice;
-        shell.keySet = shell::SpaceOnly;
-        shell.askOneKeyOnBottomLine();
+        shell.askOnBottomLine(emptyIntervalNotice);
         return;
     }
     if (lowerBound > upperBound) std::swap(lowerBound, upperBound);
@@ -43,19 +42,8 @@ void Workbench::makeIntervalLabels() {
 void Workbench::askKeepOrChangeInterval() {
     // A long interval line runs into the answer cell and past the row's end, where the
     // console cuts it off; the question is asked all the same.
-    console.printAt(shell::bottomLineRow, 1, shell.blank78);
-    console.printAt(shell::bottomLineRow, 1, "INTERVAL IS [");
-    console.print(lowerText);
-    console.print(",");
-    console.print(upperText);
-    console.print("]");
-    console.print(keepOrChangeText);
-    shell.fieldRow = shell::bottomLineRow;
-    shell.fieldColumn = shell::oneKeyColumn;
-    shell.fieldWidth = 1;
-    shell.keySet = shell::SpaceOrOne;
-    shell.editField();
-    console.printAt(shell::bottomLineRow, 1, shell.blank78);
+    shell.askOnBottomLine(
+        {"INTERVAL IS [" + lowerText + "," + upperText + "]" + keepOrChangeText, shell::SpaceOrOne});
 }
 
 }  // namespace poly

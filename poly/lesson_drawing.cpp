@@ -1,8 +1,8 @@
-#include "lesson_drawing.h"
+#include "poly/lesson_drawing.h"
 
 #include <cassert>
 
-#include "screen_layout.h"
+#include "shell/screen_layout.h"
 
 namespace poly {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <variant>
 
-#include "workbench.h"
+#include "poly/workbench.h"
 
 namespace poly {
 

@@ -4,78 +4,72 @@
 #include <cstddef>
 #include <string>
 
-#include "number_text.h"
-#include "screen_layout.h"
-#include "workbench.h"
+#include "core/number_text.h"
+#include "poly/flow.h"
+#include "poly/workbench.h"
+#include "shell/screen_layout.h"
 
 namespace poly {
 
 namespace {
 
-using shell::KeySetName;
+using shell::Question;
 
-struct BottomLineQuestion {
-    std::string text;
-    KeySetName keySet;
-    int16_t fieldColumn;
-    int16_t fieldWidth;
-};
+const Question degreeQuestion{"WHAT IS THE DEGREE OF YOUR POLYNOMIAL ?", shell::WholeNumber, 77, 2};
+const Question constantQuestion{"WHAT IS THE CONSTANT TERM ?", shell::SignedDecimal, 74, 5};
+const Question misplacedSignNotice{"MISPLACEMENT OF THE SIGN.PRESS SPACE BAR FOR CORRECTION",
+                                   shell::SpaceOnly};
+const Question nonZeroNotice{"PRESS SPACE BAR TO REENTER A NON ZERO NUMBER.", shell::SpaceOnly};
+const Question termTooLongNotice{"TOO LONG.PRESS SPACE BAR TO ENTER A SHORTER TERM.", shell::SpaceOnly};
+const Question constantTooLongNotice{"TOO LONG. PRESS SPACE BAR TO ENTER SHORTER ONE.", shell::SpaceOnly};
+const Question limitedSpaceQuestion{"LIMITED SPACE.PRESS 1 TO ENTER + OR - X,SPACE BAR FOR CONST.TERM.",
+                                    shell::SpaceOrOne};
+const Question signOfXQuestion{"ENTER + OR - FOR YOUR X.", shell::PlusOrMinus};
+const Question keepOrChangeQuestion{"THIS IS IT . PRESS 1 TO CHANGE IT . PRESS SPACE BAR TO KEEP IT .",
+                                    shell::SpaceOrOne};
+const Question fullLineQuestion{"THIS IS IT.NO MORE SPACE.PRESS 1 TO CHANGE IT, SPACE BAR TO KEEP IT.",
+                                shell::SpaceOrOne};
 
-const BottomLineQuestion degreeQuestion{"WHAT IS THE DEGREE OF YOUR POLYNOMIAL ?", shell::WholeNumber, 77, 2};
-const BottomLineQuestion constantQuestion{"WHAT IS THE CONSTANT TERM ?", shell::SignedDecimal, 74, 5};
-const BottomLineQuestion misplacedSignNotice{"MISPLACEMENT OF THE SIGN.PRESS SPACE BAR FOR CORRECTION",
-                                             shell::SpaceOnly, shell::oneKeyColumn, 1};
-const BottomLineQuestion nonZeroNotice{"PRESS SPACE BAR TO REENTER A NON ZERO NUMBER.", shell::SpaceOnly,
-                                       shell::oneKeyColumn, 1};
-const BottomLineQuestion termTooLongNotice{"TOO LONG.PRESS SPACE BAR TO ENTER A SHORTER TERM.",
-                                           shell::SpaceOnly, shell::oneKeyColumn, 1};
-const BottomLineQuestion constantTooLongNotice{"TOO LONG. PRESS SPACE BAR TO ENTER SHORTER ONE.",
-                                               shell::SpaceOnly, shell::oneKeyColumn, 1};
-const BottomLineQuestion limitedSpaceQuestion{
-    "LIMITED SPACE.PRESS 1 TO ENTER + OR - X,SPACE BAR FOR CONST.TERM.", shell::SpaceOrOne,
-    shell::oneKeyColumn, 1};
-const BottomLineQuestion signOfXQuestion{"ENTER + OR - FOR YOUR X.", shell::PlusOrMinus, shell::oneKeyColumn,
-                                         1};
-const BottomLineQuestion keepOrChangeQuestion{
-    "THIS IS IT . PRESS 1 TO CHANGE IT . PRESS SPACE BAR TO KEEP IT .", shell::SpaceOrOne,
-    shell::oneKeyColumn, 1};
-const BottomLineQuestion fullLineQuestion{
-    "THIS IS IT.NO MORE SPACE.PRESS 1 TO CHANGE IT, SPACE BAR TO KEEP IT.", shell::SpaceOrOne,
-    shell::oneKeyColumn, 1};
-
-BottomLineQuestion coefficientQuestion(const std::string& powerText) {
+Question coefficientQuestion(const std::string& powerText) {
     return {"WHAT IS THE COEFFICIENT OF X^" + powerText + " ?", shell::SignedDecimal, 74, 5};
 }
-
-void ask(shell::Shell& shell, const BottomLineQuestion& question) {
-    shell.promptText = question.text;
-    shell.keySet = question.keySet;
-    shell.fieldColumn = question.fieldColumn;
-    shell.fieldWidth = question.fieldWidth;
-    shell.askOnBottomLine();
-}
-
-// The named steps of the dialogue; each step decides which one follows.
-enum class EntryStep {
-    StartLine,
-    AskDegree,
-    AskCoefficient,
-    TestTermLength,
-    ShowTerm,
-    TestSpace,
-    ForceXTerm,
-    AskConstant,
-    ConfirmPolynomial,
-    ConfirmFullLine,
-    KeepOrChange,
-    Kept,
-};
 
 // The display line's last column; a term may end there but not beyond.
 constexpr int16_t lastLineColumn = 80;
 constexpr int16_t pastTheLine = 81;
 // With three columns left only a sign, a blank and an X still fit: no room for an exponent.
 constexpr int16_t threeColumnsLeft = 78;
+// The first term starts after "P(X)= ".
+constexpr int16_t firstTermColumn = int16_t(polynomialLabel.size() + 2);
+
+// The routine of each point of the dialogue.
+constexpr FlowSteps<EntryPoint, Workbench, 12> entrySteps{{
+    {EntryPoint::StartLine, &Workbench::startLine},
+    {EntryPoint::AskDegree, &Workbench::askDegree},
+    {EntryPoint::AskCoefficient, &Workbench::askCoefficient},
+    {EntryPoint::TestTermLength, &Workbench::testTermLength},
+    {EntryPoint::ShowTerm, &Workbench::showTerm},
+    {EntryPoint::TestSpace, &Workbench::testSpace},
+    {EntryPoint::ForceXTerm, &Workbench::forceXTerm},
+    {EntryPoint::AskConstant, &Workbench::askConstant},
+    {EntryPoint::ShowConstant, &Workbench::showConstant},
+    {EntryPoint::ConfirmPolynomial, &Workbench::confirmPolynomial},
+    {EntryPoint::ConfirmFullLine, &Workbench::confirmFullLine},
+    {EntryPoint::KeepOrChange, &Workbench::keepOrChange},
+}};
+
+// The column after the text just printed on a row; the cursor shows 1 after column 80.
+int16_t columnAfterPrinting(const console::Console& console) {
+    const int16_t column = console.cursorColumn();
+    return column == 1 ? pastTheLine : column;
+}
+
+void zeroCoefficients(Polynomial& polynomial, int16_t fromPower, int16_t downToPower) {
+    for (int16_t power = fromPower; power >= downToPower; --power)
+        polynomial.coeff[std::size_t(power)] = 0.0F;
+}
+
+std::string signTextOf(Single value) { return value > 0.0F ? "+" : "-"; }
 
 }  // namespace
 
@@ -83,177 +77,148 @@ void Workbench::checkSignPosition() {
     // A "-" in the first character is the number's sign; anywhere later it is a typing slip.
     answerRefused = shell::Shell::FALSE;
     if (shell.answerText.find('-', 1) == std::string::npos) return;
-    ask(shell, misplacedSignNotice);
+    shell.askOnBottomLine(misplacedSignNotice);
     answerRefused = shell::Shell::TRUE;
 }
 
+// A routine that names its own point runs again: that is how a refused answer is asked anew.
 void Workbench::readPolynomial() {
-    auto& coeff = polynomial.coeff;
-    // The column after the text just printed on a row; the cursor shows 1 after column 80.
-    const auto columnAfterPrinting = [this] {
-        const int16_t column = console.cursorColumn();
-        return column == 1 ? pastTheLine : column;
-    };
-    const auto zeroCoefficients = [&coeff](int16_t fromPower, int16_t downToPower) {
-        for (int16_t power = fromPower; power >= downToPower; --power) coeff[std::size_t(power)] = 0.0F;
-    };
+    entryPoint = EntryPoint::StartLine;
+    runFlow(*this, entrySteps, entryPoint, EntryPoint::Kept);
+}
 
-    // A step that leaves `step` as it was runs again: that is how a refused answer is asked for anew.
-    EntryStep step = EntryStep::StartLine;
-    while (step != EntryStep::Kept) {
-        switch (step) {
-            case EntryStep::StartLine:
-                console.printAt(exponentRow, 1, shell.blank80);
-                console.printAt(polynomialRow, 1, shell.blank80);
-                console.printAt(polynomialRow, 1, "P(X)= ");
-                nextColumn = 7;
-                step = EntryStep::AskDegree;
-                break;
+EntryPoint Workbench::startLine() {
+    console.printAt(exponentRow, 1, shell.blank80);
+    console.printAt(polynomialRow, 1, shell.blank80);
+    console.printAt(polynomialRow, 1, std::string(polynomialLabel) + " ");
+    nextColumn = firstTermColumn;
+    return EntryPoint::AskDegree;
+}
 
-            case EntryStep::AskDegree:
-                ask(shell, degreeQuestion);
-                polynomial.degree = console::roundToInt16(console::textToNumber(shell.answerText));
-                if (polynomial.degree == 0) break;
-                currentPower = polynomial.degree;
-                step = EntryStep::AskCoefficient;
-                break;
+EntryPoint Workbench::askDegree() {
+    shell.askOnBottomLine(degreeQuestion);
+    polynomial.degree = console::roundToInt16(console::textToNumber(shell.answerText));
+    if (polynomial.degree == 0) return EntryPoint::AskDegree;
+    currentPower = polynomial.degree;
+    return EntryPoint::AskCoefficient;
+}
 
-            case EntryStep::AskCoefficient: {
-                powerText = console::integerText(currentPower).substr(1);
-                ask(shell, coefficientQuestion(powerText));
-                checkSignPosition();
-                if (answerRefused == shell::Shell::TRUE) break;
-                const Single typed = console::textToNumber(shell.answerText);
-                if (currentPower == polynomial.degree && typed == 0.0F) {
-                    ask(shell, nonZeroNotice);
-                    break;
-                }
-                coeff[std::size_t(currentPower)] = typed;
-                // A zero coefficient adds nothing to the line.
-                step = typed == 0.0F ? EntryStep::TestSpace : EntryStep::TestTermLength;
-                break;
-            }
-
-            case EntryStep::TestTermLength: {
-                const Single magnitude = console::absoluteValue(coeff[std::size_t(currentPower)]);
-                magnitudeText = console::numberText(magnitude).substr(1);
-                signText = coeff[std::size_t(currentPower)] > 0.0F ? "+" : "-";
-                termEnd = int16_t(nextColumn + 2);
-                if (currentPower > 1) termEnd = int16_t(termEnd + int16_t(powerText.size()));
-                if (magnitude != 1.0F) termEnd = int16_t(termEnd + int16_t(magnitudeText.size()) + 1);
-                if (termEnd > lastLineColumn) {
-                    ask(shell, termTooLongNotice);
-                    step = EntryStep::AskCoefficient;
-                } else {
-                    step = EntryStep::ShowTerm;
-                }
-                break;
-            }
-
-            case EntryStep::ShowTerm: {
-                // A leading "+" is left out: the blank before the number (or before the X) then
-                // falls on the blank after "P(X)=".
-                if (currentPower == polynomial.degree && signText == "+")
-                    console.locate(polynomialRow, int16_t(nextColumn - 1));
-                else
-                    console.printAt(polynomialRow, nextColumn, signText);
-                const Single magnitude = console::absoluteValue(coeff[std::size_t(currentPower)]);
-                if (magnitude != 1.0F) console.print(console::numberText(magnitude));
-                console.print(" X");
-                nextColumn = columnAfterPrinting();
-                if (nextColumn == pastTheLine) {
-                    step = EntryStep::TestSpace;
-                    break;
-                }
-                if (currentPower == 1) {
-                    nextColumn = int16_t(nextColumn + 1);
-                } else {
-                    console.printAt(exponentRow, nextColumn, powerText);
-                    nextColumn = columnAfterPrinting();
-                }
-                step = EntryStep::TestSpace;
-                break;
-            }
-
-            case EntryStep::TestSpace:
-                if (nextColumn > threeColumnsLeft) {
-                    zeroCoefficients(int16_t(currentPower - 1), 0);
-                    step = EntryStep::ConfirmFullLine;
-                } else if (nextColumn == threeColumnsLeft && currentPower > 2) {
-                    ask(shell, limitedSpaceQuestion);
-                    if (shell.answerText == "1") {
-                        step = EntryStep::ForceXTerm;
-                    } else {
-                        zeroCoefficients(int16_t(currentPower - 1), 1);
-                        step = EntryStep::AskConstant;
-                    }
-                } else if (currentPower == 1) {
-                    step = EntryStep::AskConstant;
-                } else {
-                    currentPower = int16_t(currentPower - 1);
-                    step = EntryStep::AskCoefficient;
-                }
-                break;
-
-            case EntryStep::ForceXTerm:
-                zeroCoefficients(int16_t(currentPower - 1), 2);
-                ask(shell, signOfXQuestion);
-                coeff[1] = shell.answerText == "-" ? -1.0F : 1.0F;
-                console.printAt(polynomialRow, threeColumnsLeft, shell.answerText == "-" ? "-" : "+");
-                console.print(" X");
-                coeff[0] = 0.0F;
-                step = EntryStep::ConfirmPolynomial;
-                break;
-
-            case EntryStep::AskConstant: {
-                ask(shell, constantQuestion);
-                checkSignPosition();
-                if (answerRefused == shell::Shell::TRUE) break;
-                coeff[0] = console::textToNumber(shell.answerText);
-                if (coeff[0] == 0.0F) {
-                    step = EntryStep::ConfirmPolynomial;
-                    break;
-                }
-                const Single magnitude = console::absoluteValue(coeff[0]);
-                signText = coeff[0] > 0.0F ? "+" : "-";
-                magnitudeText = console::numberText(magnitude).substr(1);
-                termEnd = int16_t(int16_t(magnitudeText.size()) + nextColumn + 1);
-                if (termEnd > lastLineColumn) {
-                    ask(shell, constantTooLongNotice);
-                    break;
-                }
-                console.printAt(polynomialRow, nextColumn, signText + console::numberText(magnitude));
-                step = EntryStep::ConfirmPolynomial;
-                break;
-            }
-
-            case EntryStep::ConfirmPolynomial:
-                ask(shell, keepOrChangeQuestion);
-                step = EntryStep::KeepOrChange;
-                break;
-
-            case EntryStep::ConfirmFullLine:
-                ask(shell, fullLineQuestion);
-                step = EntryStep::KeepOrChange;
-                break;
-
-            case EntryStep::KeepOrChange:
-                if (shell.answerText == "1") {
-                    // Starting again blanks rows 21 and 22; the old coefficients are overwritten
-                    // as the new dialogue goes on.
-                    step = EntryStep::StartLine;
-                    break;
-                }
-                // The homework's introduction on rows 2 to 5 has served its purpose.
-                for (int16_t row = introTopRow; row <= introBottomRow; ++row)
-                    console.printAt(row, shell::insideColumn, shell.blank78);
-                step = EntryStep::Kept;
-                break;
-
-            case EntryStep::Kept:
-                break;
-        }
+EntryPoint Workbench::askCoefficient() {
+    powerText = console::integerText(currentPower).substr(1);
+    shell.askOnBottomLine(coefficientQuestion(powerText));
+    checkSignPosition();
+    if (answerRefused == shell::Shell::TRUE) return EntryPoint::AskCoefficient;
+    const Single typed = console::textToNumber(shell.answerText);
+    if (currentPower == polynomial.degree && typed == 0.0F) {
+        shell.askOnBottomLine(nonZeroNotice);
+        return EntryPoint::AskCoefficient;
     }
+    polynomial.coeff[std::size_t(currentPower)] = typed;
+    // A zero coefficient adds nothing to the line.
+    return typed == 0.0F ? EntryPoint::TestSpace : EntryPoint::TestTermLength;
+}
+
+EntryPoint Workbench::testTermLength() {
+    const Single coefficient = polynomial.coeff[std::size_t(currentPower)];
+    const Single magnitude = console::absoluteValue(coefficient);
+    magnitudeText = console::numberText(magnitude).substr(1);
+    signText = signTextOf(coefficient);
+    termEnd = int16_t(nextColumn + 2);
+    if (currentPower > 1) termEnd = int16_t(termEnd + int16_t(powerText.size()));
+    if (magnitude != 1.0F) termEnd = int16_t(termEnd + int16_t(magnitudeText.size()) + 1);
+    if (termEnd <= lastLineColumn) return EntryPoint::ShowTerm;
+    shell.askOnBottomLine(termTooLongNotice);
+    return EntryPoint::AskCoefficient;
+}
+
+EntryPoint Workbench::showTerm() {
+    // A leading "+" is left out: the blank before the number (or before the X) then falls
+    // on the blank after "P(X)=".
+    if (currentPower == polynomial.degree && signText == "+")
+        console.locate(polynomialRow, int16_t(nextColumn - 1));
+    else
+        console.printAt(polynomialRow, nextColumn, signText);
+    const Single magnitude = console::absoluteValue(polynomial.coeff[std::size_t(currentPower)]);
+    if (magnitude != 1.0F) console.print(console::numberText(magnitude));
+    console.print(" X");
+    nextColumn = columnAfterPrinting(console);
+    if (nextColumn == pastTheLine) return EntryPoint::TestSpace;
+    if (currentPower == 1) {
+        nextColumn = int16_t(nextColumn + 1);
+    } else {
+        console.printAt(exponentRow, nextColumn, powerText);
+        nextColumn = columnAfterPrinting(console);
+    }
+    return EntryPoint::TestSpace;
+}
+
+EntryPoint Workbench::testSpace() {
+    if (nextColumn > threeColumnsLeft) {
+        zeroCoefficients(polynomial, int16_t(currentPower - 1), 0);
+        return EntryPoint::ConfirmFullLine;
+    }
+    if (nextColumn == threeColumnsLeft && currentPower > 2) {
+        shell.askOnBottomLine(limitedSpaceQuestion);
+        if (shell.answerText == "1") return EntryPoint::ForceXTerm;
+        zeroCoefficients(polynomial, int16_t(currentPower - 1), 1);
+        return EntryPoint::AskConstant;
+    }
+    if (currentPower == 1) return EntryPoint::AskConstant;
+    currentPower = int16_t(currentPower - 1);
+    return EntryPoint::AskCoefficient;
+}
+
+EntryPoint Workbench::forceXTerm() {
+    zeroCoefficients(polynomial, int16_t(currentPower - 1), 2);
+    shell.askOnBottomLine(signOfXQuestion);
+    const bool minus = shell.answerText == "-";
+    polynomial.coeff[1] = minus ? -1.0F : 1.0F;
+    console.printAt(polynomialRow, threeColumnsLeft, minus ? "-" : "+");
+    console.print(" X");
+    polynomial.coeff[0] = 0.0F;
+    return EntryPoint::ConfirmPolynomial;
+}
+
+EntryPoint Workbench::askConstant() {
+    shell.askOnBottomLine(constantQuestion);
+    checkSignPosition();
+    if (answerRefused == shell::Shell::TRUE) return EntryPoint::AskConstant;
+    polynomial.coeff[0] = console::textToNumber(shell.answerText);
+    // A zero constant term adds nothing to the line.
+    return polynomial.coeff[0] == 0.0F ? EntryPoint::ConfirmPolynomial : EntryPoint::ShowConstant;
+}
+
+EntryPoint Workbench::showConstant() {
+    const Single magnitude = console::absoluteValue(polynomial.coeff[0]);
+    signText = signTextOf(polynomial.coeff[0]);
+    magnitudeText = console::numberText(magnitude).substr(1);
+    termEnd = int16_t(int16_t(magnitudeText.size()) + nextColumn + 1);
+    if (termEnd > lastLineColumn) {
+        shell.askOnBottomLine(constantTooLongNotice);
+        return EntryPoint::AskConstant;
+    }
+    console.printAt(polynomialRow, nextColumn, signText + console::numberText(magnitude));
+    return EntryPoint::ConfirmPolynomial;
+}
+
+EntryPoint Workbench::confirmPolynomial() {
+    shell.askOnBottomLine(keepOrChangeQuestion);
+    return EntryPoint::KeepOrChange;
+}
+
+EntryPoint Workbench::confirmFullLine() {
+    shell.askOnBottomLine(fullLineQuestion);
+    return EntryPoint::KeepOrChange;
+}
+
+EntryPoint Workbench::keepOrChange() {
+    // Starting again blanks rows 21 and 22; the old coefficients are overwritten as the new
+    // dialogue goes on.
+    if (shell.answerText == "1") return EntryPoint::StartLine;
+    // The homework's introduction on rows 2 to 5 has served its purpose.
+    for (int16_t row = introTopRow; row <= introBottomRow; ++row)
+        console.printAt(row, shell::insideColumn, shell.blank78);
+    return EntryPoint::Kept;
 }
 
 }  // namespace poly

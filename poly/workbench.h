@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "console.h"
-#include "graphics_layout.h"
-#include "homework.h"
-#include "shell.h"
-#include "single.h"
+#include "core/single.h"
+#include "poly/graphics_layout.h"
+#include "poly/homework.h"
+#include "session/console.h"
+#include "shell/shell.h"
 
 namespace poly {
 
@@ -30,6 +30,24 @@ struct SampleTable {
     std::array<int16_t, plotColumns> plotRow{};
 };
 
+// The named points of the polynomial entry dialogue, from StartLine until the polynomial
+// is Kept.
+enum class EntryPoint {
+    StartLine,
+    AskDegree,
+    AskCoefficient,
+    TestTermLength,
+    ShowTerm,
+    TestSpace,
+    ForceXTerm,
+    AskConstant,
+    ShowConstant,
+    ConfirmPolynomial,
+    ConfirmFullLine,
+    KeepOrChange,
+    Kept,
+};
+
 // The unit's iteration, entered at BeginIteration; it returns where the homework goes on.
 using Iteration = std::function<HomeworkPoint()>;
 
@@ -41,9 +59,22 @@ public:
     Workbench(const Workbench&) = delete;
     Workbench& operator=(const Workbench&) = delete;
 
-    // Polynomial entry and its display line on rows 21 and 22.
+    // Polynomial entry and its display line on rows 21 and 22: readPolynomial goes from
+    // point to point of the dialogue, each routine naming the point that follows.
     void readPolynomial();
     void checkSignPosition();
+    EntryPoint startLine();
+    EntryPoint askDegree();
+    EntryPoint askCoefficient();
+    EntryPoint testTermLength();
+    EntryPoint showTerm();
+    EntryPoint testSpace();
+    EntryPoint forceXTerm();
+    EntryPoint askConstant();
+    EntryPoint showConstant();
+    EntryPoint confirmPolynomial();
+    EntryPoint confirmFullLine();
+    EntryPoint keepOrChange();
 
     // Evaluation: P at evalX into pValue; an overflow sets overflowFlag to "Y".
     void evaluatePolynomial();
@@ -92,6 +123,7 @@ public:
     Polynomial polynomial;
 
     // Working values of the polynomial entry dialogue.
+    EntryPoint entryPoint = EntryPoint::StartLine;
     int16_t currentPower = 0;  // the power whose coefficient is being asked
     int16_t nextColumn = 7;
     int16_t termEnd = 0;

@@ -1,16 +1,19 @@
-#include "shell.h"
+#include "core/cp437.h"
+#include "core/key.h"
+#include "shell/shell.h"
 
 namespace shell {
 
 namespace {
-constexpr int16_t enterCode = 13;
-constexpr int16_t backspaceCode = 8;
-constexpr int16_t escapeCode = 27;
+constexpr int16_t enterCode = console::keys::enter.character;
+constexpr int16_t backspaceCode = console::keys::backspace.character;
+constexpr int16_t escapeCode = console::keys::escape.character;
+const std::string fieldCursorText(1, char(console::fieldCursorCode));
 }  // namespace
 
 void Shell::clearField() {
     console.printAt(fieldRow, fieldColumn, std::string(std::size_t(fieldWidth), ' '));
-    console.printAt(fieldRow, fieldColumn, std::string(1, char(fieldCursor)));
+    console.printAt(fieldRow, fieldColumn, fieldCursorText);
     cursorColumn = fieldColumn;
     console.locate(fieldRow, fieldColumn);
 }
@@ -38,7 +41,7 @@ void Shell::editField() {
             console.printAt(fieldRow, cursorColumn, keyText);
             ++cursorColumn;
             if (cursorColumn <= lastColumn) {
-                console.printAt(fieldRow, cursorColumn, std::string(1, char(fieldCursor)));
+                console.printAt(fieldRow, cursorColumn, fieldCursorText);
             } else {
                 // A full field ends by itself, as if Enter had followed.
                 keyCode = enterCode;
@@ -48,7 +51,7 @@ void Shell::editField() {
             if (cursorColumn > fieldColumn) {
                 console.printAt(fieldRow, cursorColumn, " ");
                 --cursorColumn;
-                console.printAt(fieldRow, cursorColumn, std::string(1, char(fieldCursor)));
+                console.printAt(fieldRow, cursorColumn, fieldCursorText);
             } else {
                 console.beep();
             }

@@ -1,5 +1,5 @@
-#include "screen_layout.h"
-#include "shell.h"
+#include "shell/screen_layout.h"
+#include "shell/shell.h"
 
 namespace shell {
 

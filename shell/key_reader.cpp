@@ -1,15 +1,21 @@
-#include "shell.h"
+#include "shell/shell.h"
 
 namespace shell {
 
 namespace {
 
-// readKey's test of a one-character key.
+// The character a one-character key is tested as: a small letter counts as its capital
+// where the set folds case.
+char testedCharacter(const KeySet& set, int16_t code) {
+    if (set.foldCase == Shell::TRUE && code > 96 && code < 123) return char(code & 223);
+    return char(code);
+}
+
+// readKey's test of a one-character key: its range test uses the key as typed, its
+// character test the tested character.
 bool acceptsCharacter(const KeySet& set, int16_t code) {
-    char text = char(code);
-    if (set.foldCase == Shell::TRUE && code > 96 && code < 123) text = char(code & 223);
     if (set.low <= code && code <= set.high) return true;
-    return !set.chars.empty() && set.chars.find(text) != std::string::npos;
+    return !set.chars.empty() && set.chars.find(testedCharacter(set, code)) != std::string::npos;
 }
 
 // readKey's test of a function or cursor key.
@@ -45,20 +51,15 @@ void Shell::readKey() {
     }
     for (;;) {
         keyText = console.waitForKey(offeredKeys_);
-        keyCode = static_cast<unsigned char>(keyText[0]);
         if (keyText.size() == 2) {
+            keyCode = static_cast<unsigned char>(keyText[1]);
             keyText = keyText.substr(1);
+            if (acceptsExtended(set, keyCode)) return;
+        } else {
             keyCode = static_cast<unsigned char>(keyText[0]);
-            if (set.extendedLow <= keyCode && keyCode <= set.extendedHigh) return;
-            if (!set.extendedChars.empty() && set.extendedChars.find(keyText) != std::string::npos) return;
-            console.beep();
-            continue;
+            keyText = std::string(1, testedCharacter(set, keyCode));
+            if (acceptsCharacter(set, keyCode)) return;
         }
-        // The range test below uses the key as typed, the character test its capital.
-        if (set.foldCase == TRUE && keyCode > 96 && keyCode < 123)
-            keyText = std::string(1, char(keyCode & 223));
-        if (set.low <= keyCode && keyCode <= set.high) return;
-        if (!set.chars.empty() && set.chars.find(keyText) != std::string::npos) return;
         console.beep();
     }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "key.h"
+#include "core/key.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
-#include "number_text.h"
-#include "screen_layout.h"
-#include "shell.h"
+#include "core/number_text.h"
+#include "shell/screen_layout.h"
+#include "shell/shell.h"
 
 namespace shell {
 
@@ -19,13 +19,12 @@ void Shell::showMainMenu(UnitWork& work) {
             console.print(menuItems[item - 1]);
             if (item < 4) setHighlightColours();
         }
-        keySet = OneToFour;
         if (packageState.selectPromptShown.empty()) {
-            askSelectTopic();
+            askSelectTopic(OneToFour);
         } else {
             // The package menu's own select prompt is still on the prompt line.
             packageState.selectPromptShown.clear();
-            takePromptKey();
+            takePromptKey({selectTopicQuestion, OneToFour});
         }
         choice = console::textToNumber(answerText);
         if (choice == 1) {

@@ -1,8 +1,8 @@
 // The package menu's screen, which the units inherit when it starts them.
-#include "package_screen.h"
+#include "shell/package_screen.h"
 
-#include "package_units.h"
-#include "screen_layout.h"
+#include "shell/package_units.h"
+#include "shell/screen_layout.h"
 
 namespace shell {
 

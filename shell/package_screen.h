@@ -1,7 +1,7 @@
 #pragma once
 
-#include "package_state.h"
-#include "shell.h"
+#include "shell/package_state.h"
+#include "shell/shell.h"
 
 namespace shell {
 

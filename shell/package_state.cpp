@@ -1,4 +1,4 @@
-#include "package_state.h"
+#include "shell/package_state.h"
 
 #include <variant>
 

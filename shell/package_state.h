@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "handover.h"
+#include "session/handover.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "unit_profile.h"
+#include "shell/unit_profile.h"
 
 namespace shell {
 

@@ -1,20 +1,29 @@
-#include "screen_layout.h"
-#include "shell.h"
+#include "shell/screen_layout.h"
+#include "shell/shell.h"
 
 namespace shell {
 
 namespace {
-const char* const continueQuestion = "      PRESS 'SPACE BAR' TO CONTINUE OR 'M' TO GO BACK TO THE MENU     ";
-const char* const confirmQuestion = "ARE YOU SURE? PRESS Y OR N";
-const char* const endOfUnitQuestion =
-    "END OF THIS UNIT.PRESS 1 TO SEE IT AGAIN.PRESS M TO GO BACK TO THE MENU.";
-const char* const anotherPolynomialQuestion =
-    "PRESS 1 TO TRY ANOTHER POLYNOMIAL. PRESS M TO GO BACK TO THE MENU.";
+const Question continueQuestion{"      PRESS 'SPACE BAR' TO CONTINUE OR 'M' TO GO BACK TO THE MENU     ",
+                                SpaceOrM};
+const Question confirmQuestion{"ARE YOU SURE? PRESS Y OR N", NoOrYes};
+const Question endOfUnitQuestion{"END OF THIS UNIT.PRESS 1 TO SEE IT AGAIN.PRESS M TO GO BACK TO THE MENU.",
+                                 OneOrM};
+const Question anotherPolynomialQuestion{"PRESS 1 TO TRY ANOTHER POLYNOMIAL. PRESS M TO GO BACK TO THE MENU.",
+                                         OneOrM};
 }  // namespace
 
 const char* const selectTopicQuestion = "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE";
 
-void Shell::askOnPromptLine() {
+void Shell::pose(const Question& question) {
+    promptText = question.promptText;
+    keySet = question.keySet;
+    fieldColumn = question.fieldColumn;
+    fieldWidth = question.fieldWidth;
+}
+
+void Shell::askOnPromptLine(const Question& question) {
+    pose(question);
     console.printAt(promptLineRow, promptBlankColumn, blank76);
     console.printAt(promptLineRow, promptTextColumn, promptText);
     fieldRow = promptLineRow;
@@ -23,7 +32,8 @@ void Shell::askOnPromptLine() {
         console.printAt(creditLineRow, creditColumn, creditPromptForm);
 }
 
-void Shell::askHighlighted() {
+void Shell::askHighlighted(const Question& question) {
+    pose(question);
     console.printAt(promptLineRow, promptBlankColumn, blank76);
     setHighlightColours();
     console.printAt(promptLineRow, promptTextColumn, promptText);
@@ -32,7 +42,8 @@ void Shell::askHighlighted() {
     editField();
 }
 
-void Shell::askOnBottomLine() {
+void Shell::askOnBottomLine(const Question& question) {
+    pose(question);
     console.printAt(bottomLineRow, 1, blank78);
     console.printAt(bottomLineRow, 1, promptText);
     fieldRow = bottomLineRow;
@@ -40,39 +51,19 @@ void Shell::askOnBottomLine() {
     console.printAt(bottomLineRow, 1, blank78);
 }
 
-void Shell::askOneKeyOnBottomLine() {
-    fieldColumn = oneKeyColumn;
-    fieldWidth = 1;
-    askOnBottomLine();
-}
-
-void Shell::takePromptKey() {
-    fieldColumn = oneKeyColumn;
-    fieldWidth = 1;
+void Shell::takePromptKey(const Question& question) {
+    pose(question);
     fieldRow = promptLineRow;
     editField();
 }
 
-void Shell::askSelectTopic() {
-    promptText = selectTopicQuestion;
-    fieldColumn = oneKeyColumn;
-    fieldWidth = 1;
-    askHighlighted();
-}
+void Shell::askSelectTopic(KeySetName choices) { askHighlighted({selectTopicQuestion, choices}); }
 
-void Shell::askContinueOrMenuWith(void (Shell::*ask)()) {
+void Shell::askContinueOrMenuWith(void (Shell::*ask)(const Question&)) {
     for (;;) {
-        promptText = continueQuestion;
-        keySet = SpaceOrM;
-        fieldColumn = oneKeyColumn;
-        fieldWidth = 1;
-        (this->*ask)();
+        (this->*ask)(continueQuestion);
         if (answerText != "M") return;
-        promptText = confirmQuestion;
-        keySet = NoOrYes;
-        fieldColumn = oneKeyColumn;
-        fieldWidth = 1;
-        (this->*ask)();
+        (this->*ask)(confirmQuestion);
         if (answerText != "N") return;
     }
 }
@@ -81,20 +72,8 @@ void Shell::askContinueOrMenu() { askContinueOrMenuWith(&Shell::askOnPromptLine)
 
 void Shell::askContinueOrMenuBottom() { askContinueOrMenuWith(&Shell::askOnBottomLine); }
 
-void Shell::askEndOfUnit() {
-    promptText = endOfUnitQuestion;
-    keySet = OneOrM;
-    fieldColumn = oneKeyColumn;
-    fieldWidth = 1;
-    askOnPromptLine();
-}
+void Shell::askEndOfUnit() { askOnPromptLine(endOfUnitQuestion); }
 
-void Shell::askTryAnotherPolynomial() {
-    promptText = anotherPolynomialQuestion;
-    keySet = OneOrM;
-    fieldColumn = oneKeyColumn;
-    fieldWidth = 1;
-    askOnBottomLine();
-}
+void Shell::askTryAnotherPolynomial() { askOnBottomLine(anotherPolynomialQuestion); }
 
 }  // namespace shell

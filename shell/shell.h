@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "key_sets.h"
-#include "package_state.h"
-#include "unit_profile.h"
-#include "unit_work.h"
+#include "session/console.h"
+#include "shell/key_sets.h"
+#include "shell/package_state.h"
+#include "shell/question.h"
+#include "shell/unit_profile.h"
+#include "shell/unit_work.h"
 
 namespace shell {
 
@@ -18,7 +19,6 @@ class Shell {
 public:
     static constexpr int16_t TRUE = -1;
     static constexpr int16_t FALSE = 0;
-    static constexpr std::uint8_t fieldCursor = 2;
 
     Shell(console::Console& programConsole, PackageState handedIn, UnitProfile unitProfile);
 
@@ -47,14 +47,15 @@ public:
     void clearBody();
     void printCreditLine();
 
-    // Prompt routines.
-    void askOnPromptLine();
-    void askHighlighted();
-    void askOnBottomLine();
-    // askOnBottomLine with promptText and keySet as set, answered in one key in column 78.
-    void askOneKeyOnBottomLine();
-    void takePromptKey();
-    void askSelectTopic();
+    // Prompt routines: each asks its question through the entry field, whose values
+    // (promptText, keySet, fieldColumn, fieldWidth) it takes from the question, and leaves
+    // the answer in answerText.
+    void askOnPromptLine(const Question& question);
+    void askHighlighted(const Question& question);
+    void askOnBottomLine(const Question& question);
+    // The answer to a question already shown on the prompt line, which is left as it is.
+    void takePromptKey(const Question& question);
+    void askSelectTopic(KeySetName choices);
     void askContinueOrMenu();
     void askContinueOrMenuBottom();
     void askEndOfUnit();
@@ -90,7 +91,8 @@ public:
     console::Single choice;
 
 private:
-    void askContinueOrMenuWith(void (Shell::*ask)());
+    void pose(const Question& question);
+    void askContinueOrMenuWith(void (Shell::*ask)(const Question&));
 
     // The keys readKey offers, those of the set read last; worked out again when the set changes.
     KeySet offeredFrom_;

@@ -1,6 +1,7 @@
 #include <utility>
 
-#include "shell.h"
+#include "core/key.h"
+#include "shell/shell.h"
 
 namespace shell {
 
@@ -8,7 +9,9 @@ Shell::Shell(console::Console& programConsole, PackageState handedIn, UnitProfil
     : console(programConsole), packageState(std::move(handedIn)), profile(unitProfile) {}
 
 void Shell::buildKeySetTable() {
-    const char enter = 13, escape = 27, backspace = 8;
+    const char enter = char(console::keys::enter.character);
+    const char escape = char(console::keys::escape.character);
+    const char backspace = char(console::keys::backspace.character);
     struct Row {
         int16_t low, high;
         std::string chars;

@@ -1,6 +1,6 @@
-#include "unit_program.h"
+#include "shell/unit_program.h"
 
-#include "package_screen.h"
+#include "shell/package_screen.h"
 
 namespace shell {
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <utility>
 
-#include "console.h"
-#include "package_state.h"
-#include "package_units.h"
-#include "program.h"
-#include "shell.h"
+#include "session/console.h"
+#include "shell/package_state.h"
+#include "shell/package_units.h"
+#include "shell/shell.h"
+#include "start/program.h"
 
 namespace shell {
 

@@ -1,12 +1,12 @@
-#include "multi_call.h"
+#include "web/multi_call.h"
 
 #include <cstdio>
 #include <string>
 
-#include "bisection_program.h"
-#include "newton_program.h"
-#include "package_program.h"
-#include "program.h"
+#include "bisection/bisection_program.h"
+#include "newton/newton_program.h"
+#include "package/package_program.h"
+#include "start/program.h"
 
 namespace web {
 

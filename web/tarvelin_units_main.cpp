@@ -1,3 +1,3 @@
-#include "multi_call.h"
+#include "web/multi_call.h"
 
 int main(int argc, char** argv) { return web::runMultiCall(argc, argv); }

@@ -1,8 +1,8 @@
-#include "cp437.h"
+#include "core/cp437.h"
 
 #include <array>
 
-#include "utf8.h"
+#include "core/utf8.h"
 
 namespace console {
 

@@ -1,6 +1,8 @@
-#include "key.h"
+#include "core/key.h"
 
 #include <array>
+
+#include "core/decimal_digits.h"
 
 namespace console {
 
@@ -48,16 +50,10 @@ constexpr std::array namedKeys{
 std::optional<Key> numberedKeyOf(std::string_view name) {
     const bool code = name.substr(0, 4) == "code";
     if (!code && name.substr(0, 4) != "scan") return std::nullopt;
-    const auto digits = name.substr(4);
-    if (digits.empty() || digits.size() > 3) return std::nullopt;
-    int number = 0;
-    for (char digit : digits) {
-        if (digit < '0' || digit > '9') return std::nullopt;
-        number = number * 10 + (digit - '0');
-    }
+    const auto number = decimalValue(name.substr(4), 3);
     // Character 0 is no key of its own, and scan code 0 is no key at all.
-    if (number < 1 || number > 255) return std::nullopt;
-    const Key key = code ? Key::plain(std::uint8_t(number)) : Key::extended(std::uint8_t(number));
+    if (!number || *number < 1 || *number > 255) return std::nullopt;
+    const Key key = code ? Key::plain(std::uint8_t(*number)) : Key::extended(std::uint8_t(*number));
     if (keyName(key) != "<" + std::string(name) + ">") return std::nullopt;
     return key;
 }

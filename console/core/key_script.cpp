@@ -1,6 +1,6 @@
-#include "key_script.h"
+#include "core/key_script.h"
 
-#include "printable_text.h"
+#include "core/printable_text.h"
 
 namespace console {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "key.h"
+#include "core/key.h"
 
 namespace console {
 

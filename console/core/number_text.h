@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "single.h"
+#include "core/single.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
-#include "printable_text.h"
+#include "core/printable_text.h"
 
-#include "hex_digits.h"
+#include "core/hex_digits.h"
 
 namespace console {
 

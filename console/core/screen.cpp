@@ -1,19 +1,16 @@
-#include "screen.h"
+#include "core/screen.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
-#include "glyphs.h"
+#include "core/cp437.h"
+#include "core/glyphs.h"
 
 namespace console {
 
 namespace {
 bool insideScreen(int x, int y) { return x >= 0 && x < pixelWidth && y >= 0 && y < pixelHeight; }
-
-// What was printed in a cell that shows nothing of its own: never anything, a blank, or
-// the hard blank.
-bool blankCode(std::uint8_t code) { return code == 0 || code == ' ' || code == 255; }
 
 int16_t cellOfPixel(int pixel) { return int16_t(pixel / cellPixels + 1); }
 

@@ -1,6 +1,6 @@
-#include "screen_pixels.h"
+#include "core/screen_pixels.h"
 
-#include "glyphs.h"
+#include "core/glyphs.h"
 
 namespace console {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "screen.h"
+#include "core/screen.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "single.h"
+#include "core/single.h"
 
 #include <cfloat>
 #include <cmath>

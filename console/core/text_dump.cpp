@@ -1,6 +1,6 @@
-#include "text_dump.h"
+#include "core/text_dump.h"
 
-#include "cp437.h"
+#include "core/cp437.h"
 
 namespace console {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen.h"
+#include "core/screen.h"
 
 namespace console {
 

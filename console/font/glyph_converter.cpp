@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "cp437.h"
-#include "hex_digits.h"
-#include "psf_font.h"
+#include "core/cp437.h"
+#include "core/hex_digits.h"
+#include "font/psf_font.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ std::string tableSource(const std::vector<Font>& fonts) {
     const std::array<Choice, 256> chosen = chooseGlyphs(fonts);
     std::ostringstream out;
     out << "// Made by glyph_converter from the console fonts at build time.\n"
-        << "#include \"glyphs.h\"\n\nnamespace console {\n\nnamespace {\n\n"
+        << "#include \"core/glyphs.h\"\n\nnamespace console {\n\nnamespace {\n\n"
         << "constexpr std::array<Glyph, 256> glyphs = {{\n";
     std::ostringstream missing;
     for (unsigned code = 0; code < 256; ++code) {

@@ -1,11 +1,11 @@
-#include "psf_font.h"
+#include "font/psf_font.h"
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "utf8.h"
+#include "core/utf8.h"
 
 namespace psf {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "glyphs.h"
+#include "core/glyphs.h"
 
 namespace psf {
 

@@ -1,4 +1,4 @@
-#include "png_file.h"
+#include "png/png_file.h"
 
 #ifdef WITH_PNG
 #include <png.h>

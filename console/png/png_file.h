@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_pixels.h"
+#include "core/screen_pixels.h"
 
 namespace console {
 

@@ -1,8 +1,8 @@
-#include "screenshot.h"
+#include "png/screenshot.h"
 
 #include <unistd.h>
 
-#include "printable_text.h"
+#include "core/printable_text.h"
 
 namespace console {
 

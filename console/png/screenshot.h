@@ -6,8 +6,8 @@
 #include <ctime>
 #include <string>
 
-#include "key.h"
-#include "png_file.h"
+#include "core/key.h"
+#include "png/png_file.h"
 
 namespace console {
 

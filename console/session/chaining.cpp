@@ -1,4 +1,4 @@
-#include "chaining.h"
+#include "session/chaining.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "executable_folder.h"
-#include "key_script.h"
-#include "printable_text.h"
+#include "core/key_script.h"
+#include "core/printable_text.h"
+#include "session/executable_folder.h"
 
 namespace console {
 

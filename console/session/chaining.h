@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "handover.h"
+#include "session/handover.h"
 
 namespace console {
 

@@ -1,7 +1,7 @@
-#include "console.h"
+#include "session/console.h"
 
-#include "chaining.h"
-#include "number_text.h"
+#include "core/number_text.h"
+#include "session/chaining.h"
 
 namespace console {
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "front_end.h"
-#include "handover.h"
-#include "screen.h"
-#include "single.h"
+#include "core/screen.h"
+#include "core/single.h"
+#include "session/front_end.h"
+#include "session/handover.h"
+#include "session/reading_layout.h"
 
 namespace console {
 
@@ -53,6 +54,8 @@ public:
     // The same for a question that accepts only these keys, which the front end may offer.
     std::string waitForKey(std::span<const Key> accepted);
     void discardTypeAhead() { frontEnd_.discardTypeAhead(); }
+    // Where the program's screens hold parts read as a whole, for what reads them to a person.
+    void setReadingLayout(const ReadingLayout& layout) { frontEnd_.setReadingLayout(layout); }
     void beep() { frontEnd_.beep(); }
 
     // Starts the named program of the package with this state and the screen as it

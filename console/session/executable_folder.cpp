@@ -1,4 +1,4 @@
-#include "executable_folder.h"
+#include "session/executable_folder.h"
 
 #include <unistd.h>
 

@@ -6,9 +6,10 @@
 #include <span>
 #include <string>
 
-#include "handover.h"
-#include "key.h"
-#include "screen.h"
+#include "core/key.h"
+#include "core/screen.h"
+#include "session/handover.h"
+#include "session/reading_layout.h"
 
 namespace console {
 
@@ -47,8 +48,18 @@ public:
     // Where the lines a person reads go when this front end shows them itself, as a web
     // page's live region does; empty when it does not.
     virtual LineSink readerLineSink() { return {}; }
-    // Forgets keys typed before now.
+    // Where the screens to come hold parts read as a whole, for a front end that reads the
+    // screen to a person; given before the screens it is for.
+    virtual void setReadingLayout(const ReadingLayout&) {}
+    // Forgets keys typed before now. A front end whose other events queue with its keys (a
+    // window's redraws, resizes and close) handles those it finds on the way, so that a
+    // wrapper pausing between keys calls this now and then to keep the front end answering.
     virtual void discardTypeAhead() = 0;
+    // True while the screen presented last cannot be seen, as in a terminal too small for
+    // it; discardTypeAhead takes in what may show it again. A key script waits meanwhile.
+    virtual bool screenHidden() { return false; }
+    // Answers a refused key with a short tone where the front end can play one (one that
+    // cannot may do nothing); returns at once, while the tone may still sound.
     virtual void beep() = 0;
     // Adds what this front end must carry into the named program, which starts next.
     virtual void prepareHandover(const std::string& nextProgram, Handover& handover) = 0;

@@ -1,9 +1,10 @@
-#include "handover.h"
+#include "session/handover.h"
 
 #include <set>
 
-#include "hex_digits.h"
-#include "printable_text.h"
+#include "core/decimal_digits.h"
+#include "core/hex_digits.h"
+#include "core/printable_text.h"
 
 namespace console {
 
@@ -80,20 +81,11 @@ bool isName(const std::string& name) {
 }
 
 int16_t integerOf(const std::string& text, int low, int high, const std::string& what) {
-    if (text.empty() || text.size() > 6) throw HandoverError("hand-over: " + what + " is not a number");
-    std::size_t i = 0;
-    bool negative = false;
-    if (text[0] == '-') {
-        negative = true;
-        i = 1;
-    }
-    if (i == text.size()) throw HandoverError("hand-over: " + what + " is not a number");
-    long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') throw HandoverError("hand-over: " + what + " is not a number");
-        value = value * 10 + (text[i] - '0');
-    }
-    if (negative) value = -value;
+    // Six characters at most, a minus sign among them.
+    const bool negative = !text.empty() && text[0] == '-';
+    const auto magnitude = decimalValue(std::string_view(text).substr(negative ? 1 : 0), negative ? 5 : 6);
+    if (!magnitude) throw HandoverError("hand-over: " + what + " is not a number");
+    const int value = negative ? -*magnitude : *magnitude;
     if (value < low || value > high) throw HandoverError("hand-over: " + what + " is out of range");
     return int16_t(value);
 }

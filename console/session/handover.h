@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "carried_values.h"
-#include "screen.h"
+#include "core/screen.h"
+#include "session/carried_values.h"
 
 namespace console {
 

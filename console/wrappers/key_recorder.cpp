@@ -1,6 +1,6 @@
-#include "key_recorder.h"
+#include "wrappers/key_recorder.h"
 
-#include "handover.h"
+#include "session/handover.h"
 
 namespace console {
 

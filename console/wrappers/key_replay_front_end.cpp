@@ -1,12 +1,12 @@
-#include "key_replay_front_end.h"
+#include "wrappers/key_replay_front_end.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include "handover.h"
-#include "key_script.h"
-#include "printable_text.h"
+#include "core/key_script.h"
+#include "core/printable_text.h"
+#include "session/handover.h"
 
 namespace console {
 
@@ -14,10 +14,21 @@ namespace {
 
 const char* const replayKeysSetting = "replay-keys";
 const char* const keyDelaySetting = "key-delay";
-// Short enough that a window waiting on the script still redraws and moves smoothly.
+// Short enough that a window waiting on the script still redraws and moves smoothly, and
+// that a screen shown again is seen at once.
 constexpr int pauseSliceMilliseconds = 20;
 
+class SystemClock : public ReplayClock {
+public:
+    void sleepFor(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
+};
+
 }  // namespace
+
+ReplayClock& systemReplayClock() {
+    static SystemClock clock;
+    return clock;
+}
 
 std::optional<ReplaySettings> ReplaySettings::read(const CarriedValues& values) {
     const auto keys = values.find(replayKeysSetting);
@@ -39,10 +50,12 @@ void ReplaySettings::write(CarriedValues& values) const {
     values[keyDelaySetting] = std::to_string(delayMilliseconds);
 }
 
-KeyReplayFrontEnd::KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings)
+KeyReplayFrontEnd::KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
+                                     ReplayClock& clock)
     : PassingFrontEnd(std::move(inner)),
       pending_(settings.keys.begin(), settings.keys.end()),
-      delayMilliseconds_(settings.delayMilliseconds) {}
+      delayMilliseconds_(settings.delayMilliseconds),
+      clock_(clock) {}
 
 std::optional<Key> KeyReplayFrontEnd::waitForKey() {
     if (pending_.empty()) return inner().waitForKey();
@@ -52,15 +65,22 @@ std::optional<Key> KeyReplayFrontEnd::waitForKey() {
     return key;
 }
 
-// The screen was shown just before the wait; the pause leaves it in view.
+// The screen was shown just before the wait; the pause leaves it in view for the whole
+// delay. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
 void KeyReplayFrontEnd::pause() {
     int left = delayMilliseconds_;
-    do {
-        const int slice = std::min(left, pauseSliceMilliseconds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(slice));
-        left -= slice;
+    for (;;) {
         inner().discardTypeAhead();
-    } while (left > 0);
+        if (inner().screenHidden()) {
+            left = delayMilliseconds_;
+            clock_.sleepFor(std::chrono::milliseconds(pauseSliceMilliseconds));
+            continue;
+        }
+        if (left <= 0) return;
+        const int slice = std::min(left, pauseSliceMilliseconds);
+        clock_.sleepFor(std::chrono::milliseconds(slice));
+        left -= slice;
+    }
 }
 
 void KeyReplayFrontEnd::prepareHandover(const std::string& nextProgram, Handover& handover) {

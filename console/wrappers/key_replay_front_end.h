@@ -1,15 +1,16 @@
 // A key script played visibly through another front end before the student takes over.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "carried_values.h"
-#include "command_line.h"
-#include "passing_front_end.h"
+#include "session/carried_values.h"
+#include "session/start_failures.h"
+#include "wrappers/passing_front_end.h"
 
 namespace console {
 
@@ -23,11 +24,22 @@ struct ReplaySettings {
     void write(CarriedValues& values) const;
 };
 
+// What a replay waits by: the system's clock, or in a test one that only counts.
+class ReplayClock {
+public:
+    virtual ~ReplayClock() = default;
+    virtual void sleepFor(std::chrono::milliseconds duration) = 0;
+};
+
+ReplayClock& systemReplayClock();
+
 // Types the script's keys one by one as the program asks, each after the delay, so that
 // the screen each key answers can be seen; then the wrapped front end's keyboard takes over.
+// While the screen is hidden the script waits, and the delay starts again once it is back.
 class KeyReplayFrontEnd : public PassingFrontEnd {
 public:
-    KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings);
+    KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
+                      ReplayClock& clock = systemReplayClock());
 
     // Keys typed while the script plays are dropped: the student takes over after it.
     std::optional<Key> waitForKey() override;
@@ -39,6 +51,7 @@ private:
 
     std::deque<Key> pending_;
     int delayMilliseconds_;
+    ReplayClock& clock_;
 };
 
 }  // namespace console

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "front_end.h"
+#include "session/front_end.h"
 
 namespace console {
 
@@ -22,7 +22,9 @@ public:
     std::optional<Key> waitForKey() override { return inner_->waitForKey(); }
     void offerKeys(std::span<const Key> keys) override { inner_->offerKeys(keys); }
     LineSink readerLineSink() override { return inner_->readerLineSink(); }
+    void setReadingLayout(const ReadingLayout& layout) override { inner_->setReadingLayout(layout); }
     void discardTypeAhead() override { inner_->discardTypeAhead(); }
+    bool screenHidden() override { return inner_->screenHidden(); }
     void beep() override { inner_->beep(); }
     void prepareHandover(const std::string& nextProgram, Handover& handover) override {
         inner_->prepareHandover(nextProgram, handover);

@@ -1,27 +1,16 @@
-#include "screen_reading.h"
+#include "wrappers/screen_reading.h"
 
 #include <algorithm>
-#include <string_view>
 
-#include "cp437.h"
+#include "core/cp437.h"
 
 namespace console {
 
 namespace {
 
-constexpr std::uint8_t hardBlankCode = 255;
-
-// The homework's graphics screen: the graph on the rows above the polynomial, whose powers
-// stand on the row above its terms.
-constexpr int16_t lastGraphRow = 20;
-constexpr int16_t powerRow = 21;
-constexpr int16_t polynomialRow = 22;
-constexpr std::string_view polynomialStart = "P(X)=";
-
 // Cells that carry nothing to read: the frame's lines, the entry field's cursor, blanks.
 bool nothingToRead(std::uint8_t code) {
-    return code == 0 || code == ' ' || code == fieldCursorCode || code == hardBlankCode ||
-           (code >= firstBoxCode && code <= lastBoxCode);
+    return blankCode(code) || code == fieldCursorCode || (code >= firstBoxCode && code <= lastBoxCode);
 }
 
 // The code of what a person reads in one cell; nothing for a cell that carries nothing to
@@ -86,20 +75,22 @@ std::vector<std::string> linesOf(std::string text) {
     return {std::move(text)};
 }
 
-bool showsPolynomial(const Screen& screen) {
-    return screen.mode() == ScreenMode::Graphics &&
-           textBetween(screen, polynomialRow, 1, int16_t(polynomialStart.size())) == polynomialStart;
+bool showsPolynomial(const Screen& screen, const ReadingLayout& layout) {
+    if (layout.polynomialRow == 0 || layout.powerRow == 0 || screen.mode() != ScreenMode::Graphics)
+        return false;
+    const auto& label = layout.polynomialLabel;
+    return textBetween(screen, layout.polynomialRow, 1, int16_t(label.size())) == label;
 }
 
 // The polynomial as it is written in the questions: each power after its X ("3 X^4 - X^2"),
 // followed by the blank that stands under it.
-std::string polynomialLineOf(const Screen& screen) {
+std::string polynomialLineOf(const Screen& screen, const ReadingLayout& layout) {
     std::string line;
     std::size_t blanks = 0;
     bool inPower = false;
     for (int16_t column = 1; column <= textColumns; ++column) {
-        const auto power = readableCode(screen, powerRow, column);
-        const auto term = readableCode(screen, polynomialRow, column);
+        const auto power = readableCode(screen, layout.powerRow, column);
+        const auto term = readableCode(screen, layout.polynomialRow, column);
         if (power && !term) {
             if (!inPower) {
                 if (!line.empty()) line.append(blanks, ' ');
@@ -130,10 +121,10 @@ bool isNumberText(const std::string& text) {
 
 // The labels of a graph above the polynomial, one line for each axis, the horizontal one
 // first, each in the order of the screen; nothing when those rows hold anything else.
-std::vector<std::string> graphAxesOf(const Screen& screen) {
-    if (!showsPolynomial(screen)) return {};
+std::vector<std::string> graphAxesOf(const Screen& screen, const ReadingLayout& layout) {
+    if (!showsPolynomial(screen, layout)) return {};
     std::vector<std::vector<Run>> labelRows;
-    for (int16_t row = 1; row <= lastGraphRow; ++row) {
+    for (int16_t row = 1; row <= layout.lastGraphRow; ++row) {
         std::vector<Run> runs = runsOf(screen, row);
         if (runs.empty()) continue;
         for (const Run& run : runs)
@@ -152,26 +143,30 @@ std::vector<std::string> graphAxesOf(const Screen& screen) {
     for (auto runs = labelRows.begin(); runs != labelRows.end(); ++runs)
         for (const Run& run : *runs)
             (runs == horizontal ? horizontalLabels : verticalLabels).push_back(run.text);
-    std::vector<std::string> lines{"X AXIS: " + joined(horizontalLabels)};
-    if (!verticalLabels.empty()) lines.push_back("P(X) AXIS: " + joined(verticalLabels));
+    std::vector<std::string> lines{layout.horizontalAxisName + " AXIS: " + joined(horizontalLabels)};
+    if (!verticalLabels.empty())
+        lines.push_back(layout.verticalAxisName + " AXIS: " + joined(verticalLabels));
     return lines;
 }
 
-ScreenReading::Places placesOf(const Screen& screen) {
+ScreenReading::Places placesOf(const Screen& screen, const ReadingLayout& layout) {
     ScreenReading::Places places;
     int16_t row = 1;
-    std::vector<std::string> axes = graphAxesOf(screen);
+    std::vector<std::string> axes = graphAxesOf(screen, layout);
     if (!axes.empty()) {
         places[0] = std::move(axes);
-        row = lastGraphRow + 1;
+        row = int16_t(layout.lastGraphRow + 1);
     }
+    const bool polynomialShown = showsPolynomial(screen, layout);
+    const int16_t polynomialTopRow = std::min(layout.powerRow, layout.polynomialRow);
     for (; row <= textRows; ++row) {
-        if (row == powerRow && showsPolynomial(screen)) {
-            places[std::size_t(row - 1)] = linesOf(polynomialLineOf(screen));
-            ++row;
+        auto& place = places[std::size_t(row - 1)];
+        if (polynomialShown && (row == layout.powerRow || row == layout.polynomialRow)) {
+            // Both rows are read as one line, at the upper one.
+            if (row == polynomialTopRow) place = linesOf(polynomialLineOf(screen, layout));
             continue;
         }
-        places[std::size_t(row - 1)] = linesOf(readableRowText(screen, row));
+        place = linesOf(readableRowText(screen, row));
     }
     return places;
 }
@@ -184,7 +179,8 @@ std::string readableRowText(const Screen& screen, int16_t row) {
     return textBetween(screen, row, 1, textColumns);
 }
 
-ScreenReading::ScreenReading(const Screen& start) : read_(placesOf(start)), readMode_(start.mode()) {}
+ScreenReading::ScreenReading(const Screen& start, ReadingLayout layout)
+    : layout_(std::move(layout)), read_(placesOf(start, layout_)), readMode_(start.mode()) {}
 
 std::optional<ScreenReading::FieldCursor> ScreenReading::fieldCursorOf(const Screen& screen) {
     // Questions stand low on the screen, so the search starts at the bottom.
@@ -212,7 +208,7 @@ std::vector<std::string> ScreenReading::newLines(const Screen& screen) {
     // Between text and graphics the whole screen is drawn anew, so all of it is new to read.
     if (screen.mode() != readMode_) read_.fill({});
     readMode_ = screen.mode();
-    Places places = placesOf(screen);
+    Places places = placesOf(screen, layout_);
     std::vector<std::string> lines;
     const std::optional<FieldCursor> cursor = fieldCursorOf(screen);
 

@@ -1,16 +1,19 @@
 // What a person reads off the screen as it changes: the rows in order, the polynomial's two
-// rows as the one line they are written as, a graph's labels as one line for each axis, and
-// an answer typed into a field once, when the field is finished.
+// rows as the one line they are written as, a graph's labels as one line for each axis (where
+// the program's layout places them), and an answer typed into a field once, when the field is
+// finished.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "key.h"
-#include "screen.h"
+#include "core/key.h"
+#include "core/screen.h"
+#include "session/reading_layout.h"
 
 namespace console {
 
@@ -20,8 +23,11 @@ std::string readableRowText(const Screen& screen, int16_t row);
 
 class ScreenReading {
 public:
-    // What this screen shows counts as read already.
-    explicit ScreenReading(const Screen& start);
+    // What this screen shows counts as read already, read with the layout given.
+    explicit ScreenReading(const Screen& start, ReadingLayout layout = {});
+
+    // The screens from now on are read with this layout; what was read stays read.
+    void setLayout(ReadingLayout layout) { layout_ = std::move(layout); }
 
     // The lines to read since the last call, in order: the answer of a field that has been
     // finished since, then what changed on the screen from the top down.
@@ -51,6 +57,7 @@ private:
     static std::optional<FieldCursor> fieldCursorOf(const Screen& screen);
     bool fieldFinished(const Screen& screen, const std::optional<FieldCursor>& cursor) const;
 
+    ReadingLayout layout_;
     Places read_;  // what each place showed when it was last read
     ScreenMode readMode_ = ScreenMode::Text;
     std::optional<OpenField> field_;

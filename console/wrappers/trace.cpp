@@ -1,4 +1,4 @@
-#include "trace.h"
+#include "wrappers/trace.h"
 
 namespace console {
 

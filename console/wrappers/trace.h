@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "carried_values.h"
-#include "output_file.h"
-#include "passing_front_end.h"
+#include "session/carried_values.h"
+#include "session/output_file.h"
+#include "wrappers/passing_front_end.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
-#include "transcript.h"
+#include "wrappers/transcript.h"
 
-#include "handover.h"
+#include "session/handover.h"
 
 namespace console {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "carried_values.h"
-#include "key_recorder.h"
-#include "screen_reading.h"
+#include "session/carried_values.h"
+#include "wrappers/key_recorder.h"
+#include "wrappers/screen_reading.h"
 
 namespace console {
 
@@ -39,6 +39,10 @@ public:
     // Writes what there is to read since the last key, before the program waits.
     void present(const Screen& screen) override;
     std::optional<Key> waitForKey() override;
+    void setReadingLayout(const ReadingLayout& layout) override {
+        reading_.setLayout(layout);
+        inner().setReadingLayout(layout);
+    }
     void prepareHandover(const std::string& nextProgram, Handover& handover) override;
     std::string finish(const Screen& screen, EndReason reason) override;
 

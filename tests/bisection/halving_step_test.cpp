@@ -1,7 +1,7 @@
 // The halving step and the overflow question called on their own, for what a key script
 // cannot reach in reasonable time or at all: the step count's ceiling and an overflow at
 // a midpoint.
-#include "bisection_unit.h"
+#include "bisection/bisection_unit.h"
 #include "support/homework_keys.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"

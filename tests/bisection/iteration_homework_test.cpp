@@ -2,7 +2,7 @@
 #include <cmath>
 #include <optional>
 
-#include "bisection_unit.h"
+#include "bisection/bisection_unit.h"
 #include "support/homework_keys.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"

@@ -1,4 +1,4 @@
-#include "browser_keys.h"
+#include "frontends/browser/browser_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "beep_tone.h"
+#include "core/beep_tone.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen.h"
+#include "core/screen.h"
 #include "support/screen_checks.h"
 
 namespace console {

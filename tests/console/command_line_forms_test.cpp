@@ -2,7 +2,7 @@
 // ending the options, and every refusal pointing at --help without a raw byte in it.
 #include <gtest/gtest.h>
 
-#include "command_line.h"
+#include "start/command_line.h"
 
 namespace console {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "cp437.h"
-#include "png_file.h"
+#include "core/cp437.h"
+#include "core/text_dump.h"
+#include "png/png_file.h"
 #include "support/files.h"
 #include "support/png_picture.h"
-#include "text_dump.h"
 
 namespace console {
 namespace {

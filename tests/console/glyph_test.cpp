@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "glyphs.h"
+#include "core/glyphs.h"
 
 namespace console {
 namespace {

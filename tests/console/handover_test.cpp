@@ -1,8 +1,8 @@
-#include "handover.h"
+#include "session/handover.h"
 
 #include <gtest/gtest.h>
 
-#include "trace.h"
+#include "wrappers/trace.h"
 
 namespace console {
 namespace {
@@ -105,6 +105,45 @@ TEST(Handover, MalformedOrTruncatedIsRefusedWithAReason) {
         } catch (const HandoverError& error) {
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
                 << "expected '" << c.reason << "', got '" << error.what() << "'";
+        }
+    }
+}
+
+TEST(Handover, AnIntegerIsDigitsAfterAnOptionalMinusInSixCharactersAtMost) {
+    const std::string good = serializeHandover(sampleHandover());
+    struct Case {
+        const char* written;
+        int16_t value;        // when it is taken
+        const char* refusal;  // otherwise
+    };
+    const Case cases[] = {
+        {"-32768", -32768, nullptr},
+        {"32767", 32767, nullptr},
+        {"000001", 1, nullptr},
+        {"-00001", -1, nullptr},
+        {"0", 0, nullptr},
+        {"-32769", 0, "out of range"},
+        {"32768", 0, "out of range"},
+        {"0000001", 0, "not a number"},
+        {"-000001", 0, "not a number"},
+        {"-", 0, "not a number"},
+        {"+1", 0, "not a number"},
+        {"1-", 0, "not a number"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = replaced(good, "field int normalForeground 1\n",
+                                          "field int normalForeground " + std::string(c.written) + "\n");
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(parseHandover(text).state.front().value, (std::variant<int16_t, std::string>(c.value)))
+                << c.written;
+            continue;
+        }
+        try {
+            parseHandover(text);
+            ADD_FAILURE() << "took " << c.written;
+        } catch (const HandoverError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.refusal), std::string::npos)
+                << c.written << ": " << error.what();
         }
     }
 }

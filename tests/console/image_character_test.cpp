@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen.h"
+#include "core/screen.h"
 #include "support/less_or_equal_sign.h"
 
 namespace console {

@@ -2,8 +2,8 @@
 // very key, so that a recording always plays again.
 #include <gtest/gtest.h>
 
-#include "key.h"
-#include "key_script.h"
+#include "core/key.h"
+#include "core/key_script.h"
 
 namespace console {
 namespace {

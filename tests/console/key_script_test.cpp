@@ -1,4 +1,4 @@
-#include "key_script.h"
+#include "core/key_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "png_bytes.h"
+#include "png/png_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "png_file.h"
-#include "screen_pixels.h"
+#include "core/screen_pixels.h"
+#include "png/png_file.h"
 #include "support/files.h"
 
 namespace console {

@@ -1,7 +1,7 @@
 // The options of recording, replaying and the transcript on the command line.
 #include <gtest/gtest.h>
 
-#include "command_line.h"
+#include "start/command_line.h"
 
 namespace console {
 namespace {

@@ -1,17 +1,17 @@
 // Playing a key script before the keyboard takes over, and recording the keys as they come.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
-#include "command_line.h"
-#include "key_recorder.h"
-#include "key_replay_front_end.h"
-#include "key_script.h"
+#include "core/key_script.h"
+#include "start/command_line.h"
 #include "support/files.h"
+#include "wrappers/key_recorder.h"
+#include "wrappers/key_replay_front_end.h"
 
 namespace console {
 namespace {
@@ -38,6 +38,7 @@ public:
         typed_.clear();
     }
     void beep() override {}
+    bool screenHidden() override { return hidden(); }
     void prepareHandover(const std::string&, Handover& handover) override {
         handover.carried["console"] = "typing";
     }
@@ -45,12 +46,28 @@ public:
 
     int waits = 0;
     int discards = 0;
+    std::function<bool()> hidden = [] { return false; };
 
 private:
     std::deque<Key> typed_;
 };
 
 using testing_support::tempPath;
+
+// A clock that only counts: the replay's pauses pass at once, and the test reads their length.
+class CountingClock : public ReplayClock {
+public:
+    void sleepFor(std::chrono::milliseconds duration) override { now += duration.count(); }
+    long long now = 0;
+};
+
+// The clock's reading as each of the keys is handed out.
+std::vector<long long> timesOfKeys(FrontEnd& frontEnd, const CountingClock& clock, int count) {
+    std::vector<long long> times;
+    for (int i = 0; i < count; ++i)
+        if (frontEnd.waitForKey()) times.push_back(clock.now);
+    return times;
+}
 
 std::string keysOf(FrontEnd& frontEnd, int count) {
     std::vector<Key> keys;
@@ -87,11 +104,37 @@ TEST(KeyReplay, TheProgramDiscardingTypeAheadKeepsTheScript) {
     EXPECT_EQ(keysOf(replay, 2), "34");
 }
 
-TEST(KeyReplay, EachKeyWaitsForTheDelay) {
-    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("123"), 50});
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(keysOf(replay, 3), "123");
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+TEST(KeyReplay, EachKeyComesAfterTheDelay) {
+    for (const int delay : {0, 20, 50, 300}) {
+        CountingClock clock;
+        KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("123"), delay}, clock);
+        EXPECT_EQ(timesOfKeys(replay, clock, 3), (std::vector<long long>{delay, 2 * delay, 3 * delay}))
+            << delay;
+    }
+}
+
+TEST(KeyReplay, WhileTheScreenIsHiddenTheScriptWaitsAndTheDelayStartsAgain) {
+    struct Case {
+        long long hiddenFrom, hiddenUntil;
+        int delay;
+        long long firstKey;  // when the first key comes
+    };
+    const Case cases[] = {
+        {0, 1000, 300, 1300},
+        {0, 1000, 0, 1000},
+        // Hidden during the delay: the screen stands the whole delay once it is back.
+        {100, 200, 300, 500},
+        // Hidden only after the key was played.
+        {400, 600, 300, 300},
+    };
+    for (const auto& [from, until, delay, firstKey] : cases) {
+        CountingClock clock;
+        auto typing = std::make_unique<TypingFrontEnd>("");
+        typing->hidden = [&, from = from, until = until] { return clock.now >= from && clock.now < until; };
+        KeyReplayFrontEnd replay(std::move(typing), {parseKeyScript("1"), delay}, clock);
+        EXPECT_EQ(timesOfKeys(replay, clock, 1), std::vector<long long>{firstKey})
+            << "hidden from " << from << " until " << until << ", delay " << delay;
+    }
 }
 
 TEST(KeyReplay, TheKeysNotYetPlayedTravelToTheNextProgram) {

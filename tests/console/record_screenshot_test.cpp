@@ -8,8 +8,8 @@
 #include <map>
 #include <sstream>
 
-#include "png_file.h"
-#include "screenshot.h"
+#include "png/png_file.h"
+#include "png/screenshot.h"
 #include "support/files.h"
 #include "support/png_picture.h"
 

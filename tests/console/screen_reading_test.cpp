@@ -1,12 +1,18 @@
 // What is read off the homework's graphics screen: the polynomial's two rows as one line,
-// and a graph's labels as one line for each axis.
-#include "screen_reading.h"
+// and a graph's labels as one line for each axis, where the program's layout says they stand.
+#include "wrappers/screen_reading.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "frontends/headless/headless_front_end.h"
+#include "session/console.h"
+#include "wrappers/passing_front_end.h"
+#include "wrappers/transcript.h"
 
 namespace console {
 namespace {
@@ -24,9 +30,12 @@ Screen graphicsScreenWith(const Printed& printed) {
     return screen;
 }
 
+// The homework's layout: the graph above row 21, the powers on row 21 above the terms on 22.
+const ReadingLayout homework{21, 22, "P(X)=", 20, "X", "P(X)"};
+
 // What a reading that began on an empty graphics screen reads next.
-Lines readingOf(const Screen& screen) {
-    ScreenReading reading(graphicsScreenWith({}));
+Lines readingOf(const Screen& screen, const ReadingLayout& layout = homework) {
+    ScreenReading reading(graphicsScreenWith({}), layout);
     return reading.newLines(screen);
 }
 
@@ -60,12 +69,12 @@ TEST(PolynomialLine, ElsewhereTheTwoRowsAreReadApart) {
     text.print("2");
     text.locate(22, 1);
     text.print("P(X)= X");
-    ScreenReading reading(Screen{});
+    ScreenReading reading(Screen{}, homework);
     EXPECT_EQ(reading.newLines(text), (Lines{"2", "P(X)= X"}));
 }
 
 TEST(PolynomialLine, IsReadAgainWhenItGrows) {
-    ScreenReading reading(graphicsScreenWith({}));
+    ScreenReading reading(graphicsScreenWith({}), homework);
     Screen screen = graphicsScreenWith({{{22, 1}, "P(X)= 3 X"}, {{21, 10}, "4"}});
     EXPECT_EQ(reading.newLines(screen), Lines{"P(X)= 3 X^4"});
     EXPECT_EQ(reading.newLines(screen), Lines{}) << "nothing changed";
@@ -145,7 +154,7 @@ TEST(GraphAxes, RowsWithWordsAreReadAsRows) {
 }
 
 TEST(GraphAxes, ANewGraphIsReadWholeAndAClearedOneNotAtAll) {
-    ScreenReading reading(graphicsScreenWith({}));
+    ScreenReading reading(graphicsScreenWith({}), homework);
     Screen screen = graphicsScreenWith(graphOverOneToThree);
     reading.newLines(screen);
     // A new plot over 1 to 2 changes only the horizontal labels; both axes are read again.
@@ -160,6 +169,58 @@ TEST(GraphAxes, ANewGraphIsReadWholeAndAClearedOneNotAtAll) {
         screen.print(std::string(80, ' '));
     }
     EXPECT_EQ(reading.newLines(screen), Lines{});
+}
+
+TEST(ReadingLayout, ThePartsAreReadWhereTheLayoutPlacesThem) {
+    // The homework's graph and polynomial, and the same drawn elsewhere under other names.
+    const ReadingLayout higher{11, 12, "Q(T)=", 9, "T", "Q(T)"};
+    const Printed drawnHigher = {
+        {{1, 42}, " 10"},         {{5, 42}, " 5"}, {{8, 1}, "1       2       3"},
+        {{12, 1}, "Q(T)= T + 1"}, {{11, 8}, "2"},  {{22, 1}, "P(X)= X + 1"},
+        {{21, 8}, "2"},
+    };
+    EXPECT_EQ(readingOf(graphicsScreenWith(drawnHigher), higher),
+              (Lines{"T AXIS: 1 2 3", "Q(T) AXIS: 10 5", "Q(T)= T^2 + 1", "2", "P(X)= X + 1"}));
+    // The powers may stand below the terms as well; the line is read at the upper row.
+    const ReadingLayout powersBelow{22, 21, "P(X)=", 20, "X", "P(X)"};
+    EXPECT_EQ(readingOf(graphicsScreenWith({{{21, 1}, "P(X)= X + 1"}, {{22, 8}, "2"}}), powersBelow),
+              Lines{"P(X)= X^2 + 1"});
+}
+
+TEST(ReadingLayout, WithoutOneEveryRowIsReadAsARow) {
+    // No program told where its parts stand, as on the package menu's screen.
+    EXPECT_EQ(readingOf(graphicsScreenWith(graphOverOneToThree), ReadingLayout{}),
+              (Lines{"10", "8", "6", "4", "2",
+                     "1      1.2     1.4     1.6     1.8     2       2.2     2.4     2.6     2.8     3", "2",
+                     "P(X)= X + 1"}));
+    // A layout given later holds for the screens from then on.
+    ScreenReading reading(graphicsScreenWith({}));
+    Screen screen = graphicsScreenWith({{{22, 1}, "P(X)= 3 X"}, {{21, 10}, "4"}});
+    EXPECT_EQ(reading.newLines(screen), (Lines{"4", "P(X)= 3 X"}));
+    reading.setLayout(homework);
+    screen.locate(22, 11);
+    screen.print("- X");
+    EXPECT_EQ(reading.newLines(screen), Lines{"P(X)= 3 X^4 - X"});
+}
+
+TEST(ReadingLayout, TheConsoleHandsItThroughTheWrappersToTheTranscript) {
+    for (const bool told : {true, false}) {
+        Lines lines;
+        Screen screen;
+        HeadlessSettings keys;
+        keys.keys = {Key::plain('1')};
+        auto transcript = std::make_unique<Transcript>(
+            std::make_unique<HeadlessFrontEnd>(keys), [&](const std::string& line) { lines.push_back(line); },
+            screen);
+        PassingFrontEnd wrapper(std::move(transcript));
+        Console console(wrapper, screen);
+        if (told) console.setReadingLayout(homework);
+        console.setGraphicsScreen();
+        console.printAt(22, 1, "P(X)= X + 1");
+        console.printAt(21, 8, "2");
+        console.waitForKey();
+        EXPECT_EQ(lines, told ? (Lines{"P(X)= X^2 + 1", "> 1"}) : (Lines{"2", "P(X)= X + 1", "> 1"})) << told;
+    }
 }
 
 }  // namespace

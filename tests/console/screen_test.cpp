@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "core/screen.h"
 
 #include <gtest/gtest.h>
 

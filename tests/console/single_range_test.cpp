@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "single.h"
+#include "core/single.h"
 
 namespace console {
 namespace {

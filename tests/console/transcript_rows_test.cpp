@@ -1,8 +1,8 @@
 // What the transcript reads off a row, and how it writes a key.
 #include <gtest/gtest.h>
 
-#include "key_script.h"
-#include "transcript.h"
+#include "core/key_script.h"
+#include "wrappers/transcript.h"
 
 namespace console {
 namespace {

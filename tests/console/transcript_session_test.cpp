@@ -6,12 +6,12 @@
 #include <memory>
 #include <sstream>
 
-#include "command_line.h"
-#include "console.h"
-#include "headless_front_end.h"
-#include "key_script.h"
+#include "core/key_script.h"
+#include "frontends/headless/headless_front_end.h"
+#include "session/console.h"
+#include "start/command_line.h"
 #include "support/files.h"
-#include "transcript.h"
+#include "wrappers/transcript.h"
 
 namespace console {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "bisection_lesson.h"
-#include "bisection_unit.h"
-#include "console.h"
-#include "headless_front_end.h"
-#include "key_script.h"
-#include "newton_lesson.h"
-#include "newton_unit.h"
+#include "bisection/bisection_lesson.h"
+#include "bisection/bisection_unit.h"
+#include "core/key_script.h"
+#include "frontends/headless/headless_front_end.h"
+#include "newton/newton_lesson.h"
+#include "newton/newton_unit.h"
+#include "session/console.h"
 #include "support/screen_checks.h"
 
 namespace lessons_testing {

@@ -1,6 +1,6 @@
 // A flat tangent: the no-convergence question before any graph, its four answers, and the
 // flat tangent drawn across the graph.
-#include "newton_unit.h"
+#include "newton/newton_unit.h"
 #include "support/homework_keys.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"

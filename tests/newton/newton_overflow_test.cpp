@@ -1,7 +1,7 @@
 // Overflows of the iteration: in the evaluations of the computing phase, while graphing,
 // and in the unit's own arithmetic (the step, the widening, the guess columns), each
 // reported with the overflow question.
-#include "newton_unit.h"
+#include "newton/newton_unit.h"
 #include "support/homework_keys.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"

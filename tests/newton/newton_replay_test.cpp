@@ -1,6 +1,6 @@
 // The steps computed from a guess and their replay: the texts of row 23, the tangents,
 // the graph interval that holds every guess.
-#include "newton_unit.h"
+#include "newton/newton_unit.h"
 #include "support/homework_keys.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"

@@ -1,6 +1,6 @@
 // The ways out of the iteration: another guess, the closing question of the homework,
 // another polynomial and the menu, in the unit class and in the built program.
-#include "newton_unit.h"
+#include "newton/newton_unit.h"
 #include "programs/program_runner.h"
 #include "support/homework_keys.h"
 #include "support/unit_fixture.h"

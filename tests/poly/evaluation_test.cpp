@@ -3,9 +3,9 @@
 #include <ios>
 #include <memory>
 
-#include "derivative.h"
+#include "poly/derivative.h"
+#include "poly/workbench.h"
 #include "support/unit_fixture.h"
-#include "workbench.h"
 
 namespace poly {
 namespace {

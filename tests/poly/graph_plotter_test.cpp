@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "poly/workbench.h"
 #include "support/unit_fixture.h"
-#include "workbench.h"
 
 namespace poly {
 namespace {

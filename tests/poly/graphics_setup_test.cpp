@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "poly/workbench.h"
 #include "support/unit_fixture.h"
-#include "workbench.h"
 
 namespace poly {
 namespace {

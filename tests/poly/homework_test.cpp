@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "bisection/bisection_homework.h"
+#include "newton/newton_homework.h"
+#include "poly/workbench.h"
 #include "programs/program_runner.h"
 #include "support/screen_rows.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"
-#include "workbench.h"
 
 namespace poly {
 namespace {
@@ -28,8 +30,8 @@ struct UnitTexts : testing_support::UnitTexts {
     HomeworkProfile (*profile)();
 };
 
-const UnitTexts newtonTexts{testing_support::newtonTexts, newtonHomework};
-const UnitTexts bisectionTexts{testing_support::bisectionTexts, bisectionHomework};
+const UnitTexts newtonTexts{testing_support::newtonTexts, newton::newtonHomework};
+const UnitTexts bisectionTexts{testing_support::bisectionTexts, bisection::bisectionHomework};
 const UnitTexts* const bothUnits[] = {&newtonTexts, &bisectionTexts};
 
 const std::string& emptyInterval = testing_support::emptyIntervalNotice;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "poly/workbench.h"
 #include "support/screen_rows.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"
-#include "workbench.h"
 
 namespace poly {
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "handover.h"
 #include "program_runner.h"
+#include "session/handover.h"
 #include "support/files.h"
 
 namespace programs {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "key_script.h"
+#include "core/key_script.h"
 #include "program_runner.h"
 #include "support/files.h"
 

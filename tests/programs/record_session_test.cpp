@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "key_script.h"
+#include "core/key_script.h"
 #include "program_runner.h"
 
 namespace programs {

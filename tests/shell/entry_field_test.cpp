@@ -1,3 +1,4 @@
+#include "core/cp437.h"
 #include "support/unit_fixture.h"
 
 namespace shell {
@@ -52,7 +53,7 @@ TEST_F(EntryFieldTest, ShowsItsCursorWhereTheNextCharacterGoes) {
     shell().keySet = SignedDecimal;
     EXPECT_FALSE(run([&] { shell().editField(); }));
     // After 1, 2 and Backspace the cursor covers the 2 and the cell it left is blank.
-    EXPECT_EQ(rowText(23).substr(73, 5), std::string("1") + char(Shell::fieldCursor) + "   ");
+    EXPECT_EQ(rowText(23).substr(73, 5), std::string("1") + char(console::fieldCursorCode) + "   ");
 }
 
 TEST_F(EntryFieldTest, ReadsItsAnswerFromTheScreenNotFromTheKeys) {

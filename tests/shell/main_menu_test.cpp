@@ -1,4 +1,5 @@
-#include "package_screen.h"
+#include "core/cp437.h"
+#include "shell/package_screen.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"
 
@@ -39,7 +40,7 @@ TEST_F(MainMenuTest, StartedByThePackageMenuKeepsItsPromptAndTakesOneKey) {
     EXPECT_FALSE(run([&] { shell().startUp(work); }));
     expectMenuBody();
     EXPECT_EQ(rowText(23).substr(3, selectPrompt.size()), selectPrompt);
-    EXPECT_EQ(screen().codeAt(23, 78), Shell::fieldCursor);
+    EXPECT_EQ(screen().codeAt(23, 78), console::fieldCursorCode);
     EXPECT_TRUE(shell().packageState.selectPromptShown.empty());
     EXPECT_EQ(rowText(4).substr(1, 78), std::string(78, ' ')) << "start-up blanked the package menu's body";
 }

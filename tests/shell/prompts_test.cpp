@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "core/cp437.h"
 #include "support/unit_fixture.h"
 #include "support/unit_texts.h"
 
@@ -42,7 +45,7 @@ TEST_F(PromptTest, ContinueQuestionStaysOnThePromptLineWithItsAnswer) {
 TEST_F(PromptTest, PromptLineQuestionsEndBeforeTheAnswerCell) {
     // Each question as it stands from column 4 while it waits; the longest ends in column 75.
     struct Case {
-        void (Shell::*routine)();
+        std::function<void(Shell&)> routine;
         std::string keys;
         std::string question;
     };
@@ -52,16 +55,65 @@ TEST_F(PromptTest, PromptLineQuestionsEndBeforeTheAnswerCell) {
         {&Shell::askContinueOrMenu, "M", "ARE YOU SURE? PRESS Y OR N"},
         {&Shell::askEndOfUnit, "",
          "END OF THIS UNIT.PRESS 1 TO SEE IT AGAIN.PRESS M TO GO BACK TO THE MENU."},
-        {&Shell::askSelectTopic, "", "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE"},
+        {[](Shell& asking) { asking.askSelectTopic(OneToFour); }, "",
+         "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE"},
     };
     for (const auto& c : cases) {
         start(c.keys);
-        shell().keySet = OneToFour;
-        EXPECT_FALSE(run([&] { (shell().*c.routine)(); })) << c.question;
+        EXPECT_FALSE(run([&] { c.routine(shell()); })) << c.question;
         // Columns 4 to 78: the question, blanks, and the field cursor in column 78.
         EXPECT_EQ(rowText(23).substr(3, 75),
-                  c.question + std::string(74 - c.question.size(), ' ') + char(Shell::fieldCursor))
+                  c.question + std::string(74 - c.question.size(), ' ') + char(console::fieldCursorCode))
             << c.question;
+    }
+}
+
+TEST_F(PromptTest, AQuestionGivesTheFieldItsColumnWidthAndKeys) {
+    // While the answer is typed (all but its last key) the field shows it from the
+    // question's column, over the question's width; its last key finishes it.
+    struct Typing {
+        std::string typed;
+        std::string shown;  // the field's cells while it waits
+        std::string finishing;
+        std::string answer;
+    };
+    struct Case {
+        void (Shell::*ask)(const Question&);
+        int16_t row;
+        Question question;
+        Typing typing;
+        int beeps;
+    };
+    const std::string cursor(1, char(console::fieldCursorCode));
+    const Case cases[] = {
+        {&Shell::askOnBottomLine,
+         25,
+         {"HOW MUCH ?", SignedDecimal, 74, 5},
+         {"x-1.5", "-1.5" + cursor, "<Enter>", "-1.5 "},
+         1},
+        {&Shell::askOnPromptLine, 23, {"HOW MANY ?", WholeNumber, 77, 2}, {"4", "4" + cursor, "2", "42"}, 0},
+        {&Shell::askHighlighted,
+         23,
+         {"WHERE ?", SignedDecimal, 71, 8},
+         {"1.25", "1.25" + cursor + "   ", "<Enter>", "1.25    "},
+         0},
+        {&Shell::askOnBottomLine, 25, {"ONE KEY BY DEFAULT ?", NoOrYes}, {"1", cursor, "y", "Y"}, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string& what = c.question.promptText;
+        // The prompt line's questions start in column 4, the bottom line's in column 1.
+        const std::string question = std::string(c.row == 23 ? 3 : 0, ' ') + what;
+        const auto fieldStart = std::size_t(c.question.fieldColumn - 1);
+        start(c.typing.typed);
+        EXPECT_FALSE(run([&] { (shell().*c.ask)(c.question); })) << what;
+        EXPECT_EQ(rowText(c.row).substr(0, fieldStart + c.typing.shown.size()),
+                  testing_support::padded(question).substr(0, fieldStart) + c.typing.shown)
+            << what;
+        start(c.typing.typed + c.typing.finishing);
+        ASSERT_TRUE(run([&] { (shell().*c.ask)(c.question); })) << what;
+        EXPECT_EQ(shell().answerText, c.typing.answer) << what;
+        EXPECT_EQ(shell().promptText, what);
+        EXPECT_EQ(beeps(), c.beeps) << what;
     }
 }
 
@@ -69,7 +121,7 @@ TEST_F(PromptTest, ConfirmationReplacesTheContinueQuestion) {
     start("M");
     EXPECT_FALSE(run([&] { shell().askContinueOrMenu(); }));
     EXPECT_EQ(rowText(23).substr(2, 30), " ARE YOU SURE? PRESS Y OR N   ");
-    EXPECT_EQ(screen().codeAt(23, 78), Shell::fieldCursor);
+    EXPECT_EQ(screen().codeAt(23, 78), console::fieldCursorCode);
 }
 
 TEST_F(PromptTest, BottomLineIsBlankAgainAfterTheAnswer) {
@@ -96,8 +148,7 @@ TEST_F(PromptTest, CreditLineAfterPromptLineQuestionsOnlyInTheNewtonUnit) {
 TEST_F(PromptTest, HighlightedQuestionIsInTheHighlightColoursOnALineBlankedInTheOldOnes) {
     start("3");
     console->setColours(1, 7);
-    shell().keySet = OneToFour;
-    ASSERT_TRUE(run([&] { shell().askSelectTopic(); }));
+    ASSERT_TRUE(run([&] { shell().askSelectTopic(OneToFour); }));
     EXPECT_EQ(shell().answerText, "3");
     EXPECT_EQ(rowText(23).substr(3, 63), "SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE");
     EXPECT_EQ(screen().cellAt(23, 4), (console::Cell{'S', 4, 7}));
@@ -134,14 +185,13 @@ TEST_F(PromptTest, OneKeyQuestionsTakeOnlyTheirAnswers) {
     EXPECT_FALSE(run([&] { shell().askTryAnotherPolynomial(); }));
     EXPECT_EQ(rowText(25).substr(0, 66),
               "PRESS 1 TO TRY ANOTHER POLYNOMIAL. PRESS M TO GO BACK TO THE MENU.");
-    EXPECT_EQ(screen().codeAt(25, 78), Shell::fieldCursor);
+    EXPECT_EQ(screen().codeAt(25, 78), console::fieldCursorCode);
 }
 
 TEST_F(PromptTest, TakePromptKeyPrintsNoQuestion) {
     start("4");
     console->printAt(23, 4, "LEFT BY THE PACKAGE MENU");
-    shell().keySet = OneToFour;
-    ASSERT_TRUE(run([&] { shell().takePromptKey(); }));
+    ASSERT_TRUE(run([&] { shell().takePromptKey({"SELECT", OneToFour}); }));
     EXPECT_EQ(shell().answerText, "4");
     EXPECT_EQ(rowText(23).substr(3, 24), "LEFT BY THE PACKAGE MENU");
     EXPECT_EQ(screen().codeAt(23, 78), '4');

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <random>
 
-#include "key.h"
-#include "shell.h"
-#include "workbench.h"
+#include "core/key.h"
+#include "poly/workbench.h"
+#include "shell/shell.h"
 
 namespace soak {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "screen.h"
-#include "workbench.h"
+#include "core/screen.h"
+#include "poly/workbench.h"
 
 namespace soak {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "key_script.h"
+#include "core/key_script.h"
 
 namespace soak {
 

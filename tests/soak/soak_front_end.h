@@ -11,10 +11,10 @@
 #include <set>
 #include <string>
 
-#include "front_end.h"
 #include "key_chooser.h"
+#include "poly/workbench.h"
 #include "screen_invariants.h"
-#include "workbench.h"
+#include "session/front_end.h"
 
 namespace soak {
 

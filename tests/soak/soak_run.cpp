@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "console.h"
-#include "package_screen.h"
-#include "unit_program.h"
+#include "session/console.h"
+#include "shell/package_screen.h"
+#include "shell/unit_program.h"
 
 namespace soak {
 

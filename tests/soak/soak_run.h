@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
-#include "package_units.h"
+#include "poly/workbench.h"
+#include "shell/package_units.h"
+#include "shell/unit_work.h"
 #include "soak_front_end.h"
-#include "unit_work.h"
-#include "workbench.h"
 
 namespace soak {
 

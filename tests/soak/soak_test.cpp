@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "bisection_unit.h"
-#include "newton_unit.h"
+#include "bisection/bisection_unit.h"
+#include "newton/newton_unit.h"
 #include "soak_run.h"
 
 namespace soak {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "screen.h"
+#include "core/screen.h"
 
 namespace testing_support {
 

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "console.h"
-#include "headless_front_end.h"
-#include "key_script.h"
-#include "trace.h"
+#include "core/key_script.h"
+#include "frontends/headless/headless_front_end.h"
+#include "session/console.h"
+#include "wrappers/trace.h"
 
 namespace testing_support {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "package_units.h"
-#include "shell.h"
+#include "shell/package_units.h"
+#include "shell/shell.h"
 #include "support/screen_checks.h"
 #include "support/scripted_console.h"
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "shell.h"
+#include "core/cp437.h"
+#include "shell/shell.h"
 #include "support/screen_rows.h"
 
 namespace testing_support {
@@ -16,7 +17,7 @@ inline const std::string blankRow(80, ' ');
 // cursor alone in the field's first cell.
 inline std::string awaiting(const std::string& question, int fieldColumn = 78) {
     std::string row = padded(question);
-    row[std::size_t(fieldColumn - 1)] = char(shell::Shell::fieldCursor);
+    row[std::size_t(fieldColumn - 1)] = char(console::fieldCursorCode);
     return row;
 }
 

@@ -1,6 +1,6 @@
 // The site's one module runs the program that the name it is started under says, with the
 // rest of its command line; any other name is refused with the names it knows.
-#include "multi_call.h"
+#include "web/multi_call.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "browser_front_end.h"
+#include "frontends/browser/browser_front_end.h"
 
 #include <cstdlib>
 #include <memory>
 
-#include "beep_tone.h"
-#include "browser_keys.h"
-#include "browser_page.h"
-#include "key_script.h"
-#include "screen_pixels.h"
+#include "core/beep_tone.h"
+#include "core/key_script.h"
+#include "core/screen_pixels.h"
+#include "frontends/browser/browser_keys.h"
+#include "frontends/browser/browser_page.h"
 
 namespace console {
 

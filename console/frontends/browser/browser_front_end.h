@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "carried_values.h"
-#include "front_end.h"
-#include "screen_pixels.h"
+#include "core/screen_pixels.h"
+#include "session/carried_values.h"
+#include "session/front_end.h"
 
 namespace console {
 

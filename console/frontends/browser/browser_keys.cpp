@@ -1,6 +1,8 @@
-#include "browser_keys.h"
+#include "frontends/browser/browser_keys.h"
 
 #include <array>
+
+#include "core/decimal_digits.h"
 
 namespace console {
 
@@ -28,14 +30,10 @@ constexpr std::array domKeys{
 };
 
 std::optional<Key> functionKeyOf(std::string_view domKey) {
-    if (domKey.size() < 2 || domKey.size() > 3 || domKey[0] != 'F') return std::nullopt;
-    int number = 0;
-    for (char digit : domKey.substr(1)) {
-        if (digit < '0' || digit > '9') return std::nullopt;
-        number = number * 10 + (digit - '0');
-    }
-    if (number < 1 || number > 12 || domKey[1] == '0') return std::nullopt;
-    return keys::functionKey(number);
+    if (domKey.size() < 2 || domKey[0] != 'F' || domKey[1] == '0') return std::nullopt;
+    const auto number = decimalValue(domKey.substr(1), 2);
+    if (!number || *number < 1 || *number > 12) return std::nullopt;
+    return keys::functionKey(*number);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "key.h"
+#include "core/key.h"
 
 namespace console {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "png_bytes.h"
+#include "png/png_bytes.h"
 
 // rgb: the screen's pixels, three bytes each, row by row. Returns the PNG file's bytes in a
 // block the page frees, its size in *size.

@@ -1,10 +1,10 @@
-#include "headless_front_end.h"
+#include "frontends/headless/headless_front_end.h"
 
-#include "key_script.h"
-#include "output_file.h"
-#include "png_file.h"
-#include "printable_text.h"
-#include "text_dump.h"
+#include "core/key_script.h"
+#include "core/printable_text.h"
+#include "core/text_dump.h"
+#include "png/png_file.h"
+#include "session/output_file.h"
 
 namespace console {
 

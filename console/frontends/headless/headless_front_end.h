@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "carried_values.h"
-#include "front_end.h"
+#include "session/carried_values.h"
+#include "session/front_end.h"
 
 namespace console {
 

@@ -1,4 +1,6 @@
-#include "terminal_braille.h"
+#include "frontends/terminal/terminal_braille.h"
+
+#include "core/cp437.h"
 
 namespace console {
 
@@ -26,8 +28,6 @@ bool blockLit(const Screen& screen, int16_t left, int16_t top, int16_t width, in
             if (screen.pixel(x, y) && !screen.pixelReadAsCharacter(x, y)) return true;
     return false;
 }
-
-bool blankCode(std::uint8_t code) { return code == 0 || code == ' ' || code == 255; }
 
 }  // namespace
 

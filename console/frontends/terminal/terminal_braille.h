@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "screen.h"
-#include "terminal_characters.h"
+#include "core/screen.h"
+#include "frontends/terminal/terminal_characters.h"
 
 namespace console {
 

@@ -1,10 +1,10 @@
-#include "terminal_characters.h"
+#include "frontends/terminal/terminal_characters.h"
 
 #include <array>
 #include <cctype>
 #include <string>
 
-#include "cp437.h"
+#include "core/cp437.h"
 
 namespace console {
 
@@ -93,7 +93,10 @@ TerminalCharacterSet characterSetOfCodeset(std::string_view codeset) {
 
 TerminalGlyph glyphOfCode(std::uint8_t code, TerminalCharacterSet set) {
     if (set == TerminalCharacterSet::Utf8) return {unicodeOf(code)};
-    if (code == fieldCursorCode || code == fullBlockCode) return {U' ', LinePiece::None, true};
+    // The field cursor in the field's own colours: in reverse video it would cost switching
+    // the terminal's attributes on and off again at every key typed into the field.
+    if (code == fieldCursorCode) return {U'_'};
+    if (code == fullBlockCode) return {U' ', LinePiece::None, true};
     if (code >= firstBoxCode && code <= lastBoxCode) {
         const LinePiece piece = boxPieces[code - firstBoxCode];
         return {standInOf(piece), piece};

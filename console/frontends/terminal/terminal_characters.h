@@ -38,8 +38,8 @@ struct TerminalGlyph {
 };
 
 // A code of the code page as the terminal shows it: in UTF-8 the code page's character; in
-// ASCII the frame and box lines from the line-drawing set, solid blocks and the field
-// cursor as a reverse-video blank, and every other character the ASCII one nearest it.
+// ASCII the frame and box lines from the line-drawing set, a solid block as a reverse-video
+// blank, the field cursor as '_', and every other character the ASCII one nearest it.
 TerminalGlyph glyphOfCode(std::uint8_t code, TerminalCharacterSet set);
 
 }  // namespace console

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "screen_pixels.h"
+#include "core/screen_pixels.h"
 
 namespace console {
 

@@ -5,16 +5,14 @@
 
 #include <termios.h>
 
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 
-#include "carried_values.h"
-#include "front_end.h"
-#include "terminal_characters.h"
-#include "terminal_colours.h"
-#include "terminal_layout.h"
+#include "frontends/terminal/terminal_notes.h"
+#include "frontends/terminal/terminal_painter.h"
+#include "session/carried_values.h"
+#include "session/deferred_failures.h"
+#include "session/front_end.h"
 
 // The terminal library's own type, kept out of this header with the rest of its names.
 struct screen;
@@ -22,10 +20,12 @@ struct screen;
 namespace console {
 
 // What the program before carried on: the terminal's modes from before the first program
-// took it, and the notes for standard error that wait until it is given back.
+// took it, the notes for standard error that wait until it is given back, and the failures
+// to tell at the end.
 struct TerminalSettings {
     termios modes{};
     std::string notes;
+    DeferredFailures failures;
 
     // Nothing for a program started on its own (nothing carried). Throws HandoverError when
     // the modes are missing or malformed.
@@ -45,47 +45,38 @@ public:
     void present(const Screen& screen) override;
     // Ends the program on Ctrl+C, a hang-up or SIGTERM; suspends it on Ctrl+Z.
     std::optional<Key> waitForKey() override;
+    // Also follows a change of size, a stop or a suspend that came meanwhile, and takes the
+    // pictures asked for.
     void discardTypeAhead() override;
     void beep() override;
+    // While the terminal is too small for the screen.
+    bool screenHidden() override;
     // Leaves the terminal as it is, showing the screen handed over, for the next program.
     void prepareHandover(const std::string& nextProgram, Handover& handover) override;
-    // Gives the terminal back as it was before the first program took it.
+    // Gives the terminal back as it was before the first program took it; returns the
+    // pictures that could not be saved.
     std::string finish(const Screen& screen, EndReason reason) override;
 
 private:
     void takeTerminal(bool carriedOn);
+    void setModes(bool carriedOn);
     void giveTerminalBack();
+    void armRestore();
     void suspend();
+    std::optional<Key> takeInput();
     Key keyAfterEscape();
+    void takePicture();
     void draw();
-    void drawScreen(const Screen& screen, TerminalPlacement placement);
-    void drawMargin(const Screen& screen, TerminalPlacement placement, int16_t lines, int16_t columns);
-    void drawScreenshotNote(TerminalPlacement placement, int16_t lines, int16_t columns);
-    void drawTooSmall(int16_t lines, int16_t columns);
-    // Says where the screenshot went at once, where the screen is not disturbed: in the
-    // terminal's title and on the line below the screen; and after the end as always.
-    void tellScreenshot(const std::string& line);
-    void restoreTitle();
-    void showCursor(bool shown);
-    void putCell(int16_t line, int16_t column, const TerminalGlyph& glyph, std::uint8_t foreground,
-                 std::uint8_t background);
-    int colourPairOf(const TerminalCellColours& colours);
 
     termios originalModes_{};
     ::screen* terminal_ = nullptr;
     bool taken_ = false;
     bool fits_ = false;
-    std::optional<bool> cursorShown_;
-    TerminalColourDepth depth_ = TerminalColourDepth::None;
-    TerminalCharacterSet characters_ = TerminalCharacterSet::Utf8;
-    std::map<std::pair<int, int>, int> colourPairs_;
-    int nextColourPair_ = 1;
+    TerminalPainter painter_;
+    TerminalNotes notes_;
+    DeferredFailures failures_;
     // The screen last presented, which stays unchanged until the next present.
     const Screen* presented_ = nullptr;
-    // What goes before and after a title; empty where the terminal has no title.
-    std::pair<std::string, std::string> titleSequences_;
-    bool titleChanged_ = false;
-    std::string screenshotNote_;
 };
 
 }  // namespace console

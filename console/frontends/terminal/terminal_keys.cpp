@@ -1,6 +1,6 @@
-#include "terminal_keys.h"
+#include "frontends/terminal/terminal_keys.h"
 
-#include "terminal_curses.h"
+#include "frontends/terminal/terminal_curses.h"
 
 namespace console {
 
@@ -10,16 +10,16 @@ constexpr std::uint32_t deleteCharacter = 127;
 
 Key keyOfCharacter(std::uint32_t character) {
     switch (character) {
-        case '\r':
+        case keys::enter.character:
         case '\n':
             return keys::enter;
         // Terminals send either code for the Backspace key.
-        case '\b':
+        case keys::backspace.character:
         case deleteCharacter:
             return keys::backspace;
-        case 27:
+        case keys::escape.character:
             return keys::escape;
-        case '\t':
+        case keys::tab.character:
             return keys::tab;
         default:
             break;

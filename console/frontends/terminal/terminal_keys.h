@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "key.h"
+#include "core/key.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
-#include "terminal_layout.h"
+#include "frontends/terminal/terminal_layout.h"
 
-#include "screen.h"
+#include "core/screen.h"
 
 namespace console {
 
@@ -14,16 +14,45 @@ TerminalPlacement placementIn(int16_t lines, int16_t columns) {
     return placement;
 }
 
+namespace {
+
+// Words that are kept whole, as a size is.
+using Words = std::vector<std::string>;
+
+// Each sentence from a line of its own, broken between words where it is wider.
+std::vector<std::string> wrapped(const std::vector<Words>& sentences, int width) {
+    std::vector<std::string> lines;
+    for (const Words& sentence : sentences) {
+        std::string line;
+        for (const std::string& word : sentence) {
+            if (!line.empty() && int(line.size() + 1 + word.size()) > width) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
 std::vector<std::string> tooSmallMessage(int16_t lines, int16_t columns) {
     const auto size = [](int width, int height) {
         return std::to_string(width) + " x " + std::to_string(height);
     };
-    return {
-        "This terminal is " + size(columns, lines) + ".",
-        "The screen needs " + size(textColumns, textRows) + ".",
-        "Please make the terminal larger,",
-        "or press Ctrl+C to leave.",
-    };
+    const std::vector<std::string> full =
+        wrapped({{"This", "terminal", "is", size(columns, lines) + "."},
+                 {"The", "screen", "needs", size(textColumns, textRows) + "."},
+                 {"Please", "make", "the", "terminal", "larger,"},
+                 {"or", "press", "Ctrl+C", "to", "leave."}},
+                columns);
+    if (int(full.size()) <= lines) return full;
+    // The same in fewer words, run on, for a terminal of a few lines.
+    return wrapped({{"This", "terminal", "is", size(columns, lines) + ",", "the", "screen", "needs",
+                     size(textColumns, textRows) + ":", "make", "it", "larger", "or", "press", "Ctrl+C."}},
+                   columns);
 }
 
 }  // namespace console

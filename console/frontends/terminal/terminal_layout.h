@@ -17,7 +17,8 @@ struct TerminalPlacement {
 // Centred; the odd line or column of a margin goes below or to the right.
 TerminalPlacement placementIn(int16_t lines, int16_t columns);
 
-// The lines shown instead of the screen in a terminal smaller than it, with both sizes.
+// The lines shown instead of the screen in a terminal smaller than it, with both sizes and
+// the way out, each as wide as the terminal at most: down to 20 x 5 all of it is seen.
 std::vector<std::string> tooSmallMessage(int16_t lines, int16_t columns);
 
 }  // namespace console

@@ -1,8 +1,8 @@
-#include "terminal_modes.h"
+#include "frontends/terminal/terminal_modes.h"
 
 #include <cstring>
 
-#include "hex_digits.h"
+#include "core/hex_digits.h"
 
 namespace console {
 

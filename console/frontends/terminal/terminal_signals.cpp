@@ -1,4 +1,4 @@
-#include "terminal_signals.h"
+#include "frontends/terminal/terminal_signals.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,8 +1,8 @@
-#include "window_beeper.h"
+#include "frontends/window/window_beeper.h"
 
 #include <algorithm>
 
-#include "beep_tone.h"
+#include "core/beep_tone.h"
 
 namespace console {
 

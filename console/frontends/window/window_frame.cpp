@@ -1,10 +1,10 @@
-#include "window_frame.h"
+#include "frontends/window/window_frame.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "handover.h"
-#include "printable_text.h"
+#include "core/printable_text.h"
+#include "session/handover.h"
 
 namespace console {
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "carried_values.h"
-#include "screen_pixels.h"
-#include "window_layout.h"
+#include "core/screen_pixels.h"
+#include "frontends/window/window_layout.h"
+#include "session/carried_values.h"
 
 namespace console {
 

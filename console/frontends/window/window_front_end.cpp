@@ -1,4 +1,4 @@
-#include "window_front_end.h"
+#include "frontends/window/window_front_end.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "output_file.h"
-#include "screenshot.h"
-#include "window_keys.h"
+#include "frontends/window/window_keys.h"
+#include "png/screenshot.h"
+#include "session/output_file.h"
 
 namespace console {
 

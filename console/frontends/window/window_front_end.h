@@ -9,12 +9,12 @@
 #include <memory>
 #include <optional>
 
-#include "front_end.h"
-#include "window_beeper.h"
-#include "window_frame.h"
-#include "window_module.h"
-#include "window_place.h"
-#include "window_rehearsal.h"
+#include "frontends/window/window_beeper.h"
+#include "frontends/window/window_frame.h"
+#include "frontends/window/window_module.h"
+#include "frontends/window/window_place.h"
+#include "frontends/window/window_rehearsal.h"
+#include "session/front_end.h"
 
 namespace console {
 

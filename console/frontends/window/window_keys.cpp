@@ -1,10 +1,10 @@
-#include "window_keys.h"
+#include "frontends/window/window_keys.h"
 
 #include <array>
 #include <string_view>
 
-#include "cp437.h"
-#include "utf8.h"
+#include "core/cp437.h"
+#include "core/utf8.h"
 
 namespace console {
 

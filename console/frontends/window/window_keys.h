@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "key.h"
+#include "core/key.h"
 
 namespace console {
 

@@ -1,8 +1,8 @@
-#include "window_layout.h"
+#include "frontends/window/window_layout.h"
 
 #include <algorithm>
 
-#include "screen.h"
+#include "core/screen.h"
 
 namespace console {
 

@@ -1,5 +1,5 @@
 // The program's side of the window module: finding it, opening it and calling its factory.
-#include "window_module.h"
+#include "frontends/window/window_module.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "executable_folder.h"
-#include "printable_text.h"
+#include "core/printable_text.h"
+#include "session/executable_folder.h"
 
 namespace console {
 

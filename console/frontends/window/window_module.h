@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "carried_values.h"
-#include "command_line.h"
-#include "front_end.h"
+#include "session/carried_values.h"
+#include "session/front_end.h"
+#include "session/start_failures.h"
 
 namespace console {
 

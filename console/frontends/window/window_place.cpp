@@ -1,9 +1,9 @@
-#include "window_place.h"
+#include "frontends/window/window_place.h"
 
 #include <charconv>
 
-#include "handover.h"
-#include "printable_text.h"
+#include "core/printable_text.h"
+#include "session/handover.h"
 
 namespace console {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "carried_values.h"
+#include "session/carried_values.h"
 
 namespace console {
 

@@ -1,14 +1,14 @@
-#include "window_rehearsal.h"
+#include "frontends/window/window_rehearsal.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
 
-#include "key_script.h"
-#include "output_file.h"
-#include "png_file.h"
-#include "printable_text.h"
-#include "window_keys.h"
+#include "core/key_script.h"
+#include "core/printable_text.h"
+#include "frontends/window/window_keys.h"
+#include "png/png_file.h"
+#include "session/output_file.h"
 
 namespace console {
 

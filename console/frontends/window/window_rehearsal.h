@@ -13,9 +13,9 @@
 #include <variant>
 #include <vector>
 
-#include "carried_values.h"
-#include "key.h"
-#include "window_place.h"
+#include "core/key.h"
+#include "frontends/window/window_place.h"
+#include "session/carried_values.h"
 
 namespace console {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "screen.h"
+#include "core/screen.h"
 
 namespace console::cell_pixels {
 

@@ -1,4 +1,4 @@
-#include "terminal_braille.h"
+#include "frontends/terminal/terminal_braille.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // terminal, and notes for standard error that cannot drive the terminal.
 #include <gtest/gtest.h>
 
-#include "handover.h"
-#include "terminal_front_end.h"
-#include "terminal_modes.h"
+#include "frontends/terminal/terminal_front_end.h"
+#include "frontends/terminal/terminal_modes.h"
+#include "session/handover.h"
 
 namespace console {
 namespace {

@@ -1,5 +1,5 @@
 // What the terminal is sent for the cells of both screens in a UTF-8 and in any other locale.
-#include "terminal_characters.h"
+#include "frontends/terminal/terminal_characters.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cell_pixels.h"
+#include "frontends/terminal/terminal_braille.h"
 #include "support/less_or_equal_sign.h"
-#include "terminal_braille.h"
 
 namespace console {
 namespace {
@@ -75,9 +75,9 @@ TEST(TerminalCharacters, InAsciiEveryFrameAndBoxLineIsASinglePieceOfTheLineDrawi
             << int(code);
 }
 
-TEST(TerminalCharacters, InAsciiOtherCharactersTakeTheNearestAndTheFieldCursorIsReversed) {
+TEST(TerminalCharacters, InAsciiOtherCharactersTakeTheNearestAndABlockIsReversed) {
     const std::pair<std::uint8_t, TerminalGlyph> cases[] = {
-        {2, {U' ', LinePiece::None, true}},    // the field cursor
+        {2, {U'_'}},                           // the field cursor
         {219, {U' ', LinePiece::None, true}},  // a full block
         {'A', {U'A'}},
         {'~', {U'~'}},
@@ -148,8 +148,7 @@ TEST(TerminalCharacters, APrintedCharacterOnTheGraphicsScreenIsSentInTheLocalesS
     EXPECT_EQ(graphicsCellGlyph(screen, 1, 1, TerminalCharacterSet::Ascii),
               (TerminalGlyph{U'+', LinePiece::UpperLeftCorner}));
     EXPECT_EQ(graphicsCellGlyph(screen, 1, 2, TerminalCharacterSet::Ascii), TerminalGlyph{U'P'});
-    EXPECT_EQ(graphicsCellGlyph(screen, 1, 3, TerminalCharacterSet::Ascii),
-              (TerminalGlyph{U' ', LinePiece::None, true}));
+    EXPECT_EQ(graphicsCellGlyph(screen, 1, 3, TerminalCharacterSet::Ascii), TerminalGlyph{U'_'});
     EXPECT_EQ(graphicsCellGlyph(screen, 1, 4, TerminalCharacterSet::Ascii), TerminalGlyph{U'e'});
     EXPECT_EQ(graphicsCellGlyph(screen, 1, 4, TerminalCharacterSet::Utf8), TerminalGlyph{U'é'});
     // The diagonal crosses cell 2, 2 from its top left to its bottom right.

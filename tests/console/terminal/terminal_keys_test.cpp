@@ -1,10 +1,10 @@
-#include "terminal_keys.h"
+#include "frontends/terminal/terminal_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "terminal_curses.h"
+#include "frontends/terminal/terminal_curses.h"
 
 namespace console {
 namespace {

@@ -1,4 +1,4 @@
-#include "terminal_layout.h"
+#include "frontends/terminal/terminal_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +26,44 @@ TEST(TerminalLayout, TheScreenSitsInTheMiddleOfALargerTerminal) {
     }
 }
 
-TEST(TerminalLayout, TheMessageOfATooSmallTerminalGivesBothSizes) {
-    const std::vector<std::string> message = tooSmallMessage(20, 70);
-    ASSERT_GE(message.size(), 2u);
-    EXPECT_EQ(message[0], "This terminal is 70 x 20.");
-    EXPECT_EQ(message[1], "The screen needs 80 x 25.");
+TEST(TerminalLayout, TheMessageOfATooSmallTerminalGivesBothSizesInLinesThatFit) {
+    struct Case {
+        int16_t lines, columns;
+        std::vector<std::string> message;
+    };
+    const std::vector<Case> cases = {
+        {20,
+         70,
+         {"This terminal is 70 x 20.", "The screen needs 80 x 25.", "Please make the terminal larger,",
+          "or press Ctrl+C to leave."}},
+        // Broken between words, a size kept whole.
+        {10,
+         30,
+         {"This terminal is 30 x 10.", "The screen needs 80 x 25.", "Please make the terminal", "larger,",
+          "or press Ctrl+C to leave."}},
+        {24,
+         20,
+         {"This terminal is", "20 x 24.", "The screen needs", "80 x 25.", "Please make the",
+          "terminal larger,", "or press Ctrl+C to", "leave."}},
+        // Fewer lines than that take fewer words.
+        {5,
+         20,
+         {"This terminal is", "20 x 5, the screen", "needs 80 x 25: make", "it larger or press", "Ctrl+C."}},
+        {3, 40, {"This terminal is 40 x 3, the screen", "needs 80 x 25: make it larger or press", "Ctrl+C."}},
+    };
+    for (const auto& [lines, columns, message] : cases)
+        EXPECT_EQ(tooSmallMessage(lines, columns), message) << columns << " x " << lines;
+}
+
+TEST(TerminalLayout, DownTo20By5TheWholeMessageIsSeen) {
+    for (int16_t lines = 5; lines < 25; ++lines) {
+        for (int16_t columns = 20; columns < 80; ++columns) {
+            const std::vector<std::string> message = tooSmallMessage(lines, columns);
+            EXPECT_LE(message.size(), std::size_t(lines)) << columns << " x " << lines;
+            for (const std::string& line : message)
+                EXPECT_LE(line.size(), std::size_t(columns)) << columns << " x " << lines << ": " << line;
+        }
+    }
 }
 
 }  // namespace

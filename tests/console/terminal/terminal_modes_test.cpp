@@ -1,4 +1,4 @@
-#include "terminal_modes.h"
+#include "frontends/terminal/terminal_modes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "window_layout.h"
+#include "frontends/window/window_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
-#include "screen.h"
-#include "window_frame.h"
+#include "core/screen.h"
+#include "frontends/window/window_frame.h"
 
 namespace console {
 namespace {

@@ -1,4 +1,4 @@
-#include "window_place.h"
+#include "frontends/window/window_place.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "handover.h"
+#include "session/handover.h"
 
 namespace console {
 namespace {

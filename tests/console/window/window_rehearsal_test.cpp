@@ -1,8 +1,8 @@
-#include "window_rehearsal.h"
+#include "frontends/window/window_rehearsal.h"
 
 #include <gtest/gtest.h>
 
-#include "key_script.h"
+#include "core/key_script.h"
 
 namespace console {
 namespace {

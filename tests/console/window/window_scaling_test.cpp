@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "handover.h"
-#include "window_frame.h"
+#include "frontends/window/window_frame.h"
+#include "session/handover.h"
 
 namespace console {
 namespace {

@@ -2,19 +2,15 @@
 // test runs a program of the package in its terminal front end.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "key_script.h"
+#include "core/key_script.h"
 #include "tmux_pane.h"
 
 namespace programs {
 namespace {
-
-using namespace std::chrono_literals;
 
 std::string headlessScreen(const std::string& program, const std::string& keys) {
     return visibleRows(runProgram(program, keys).text);
@@ -54,7 +50,10 @@ TEST(RecordInTheTerminal, ARecordedSessionReplaysToTheSameScreens) {
             if (typed == "2") {
                 ASSERT_TRUE(original.shows(headlessScreen("newton-unit", typed)));
             }
-            std::this_thread::sleep_for(100ms);
+            // Each answer is read before the next is typed, as a person types them.
+            ASSERT_TRUE(eventually([&] {
+                return console::keyScriptOf(console::parseKeyScript(original.file("session.keys"))) == typed;
+            })) << typed;
         }
         ASSERT_TRUE(eventually([&] {
             return original.screen().find("STEP 1  APPROXIMATE ROOT IS  2.166667") != std::string::npos;
@@ -77,18 +76,21 @@ TEST(RecordInTheTerminal, ARecordedSessionReplaysToTheSameScreens) {
 
 TEST(RecordInTheTerminal, KeysNoQuestionTakesAreRecordedSoThatTheyPlayBack) {
     SKIP_WITHOUT_TMUX();
-    // Ctrl+A and Ctrl+E at the unit's menu, then MAIN MENU, then Ctrl+A at the package menu.
+    // Ctrl+A, Ctrl+S and Ctrl+Q (no longer the terminal's own, which would stop and start
+    // its output) at the unit's menu, then MAIN MENU, then Ctrl+E at the package menu.
     TerminalPane pane("newton-unit", "--record=session.keys");
-    ASSERT_TRUE(pane.shows(headlessScreen("newton-unit", "")));
+    ASSERT_TRUE(pane.shows(headlessScreen("newton-unit", ""))) << pane.screen();
     pane.press("C-a");
-    pane.press("C-e");
-    ASSERT_TRUE(eventually([&] { return pane.file("session.keys") == "<Unknown><Unknown>"; }))
+    pane.press("C-s");
+    pane.press("C-q");
+    ASSERT_TRUE(eventually([&] { return pane.file("session.keys") == "<Unknown><Unknown><Unknown>"; }))
         << pane.file("session.keys");
     pane.type("3");
     ASSERT_TRUE(pane.shows(headlessScreen("newton-unit", "3"))) << pane.screen();
-    pane.press("C-a");
-    ASSERT_TRUE(eventually([&] { return pane.file("session.keys") == "<Unknown><Unknown>3<Unknown>"; }))
-        << pane.file("session.keys");
+    pane.press("C-e");
+    ASSERT_TRUE(eventually([&] {
+        return pane.file("session.keys") == "<Unknown><Unknown><Unknown>3<Unknown>";
+    })) << pane.file("session.keys");
 
     // Played again, each of them is refused with a beep as it was when typed, and the
     // session ends on the very screen the terminal shows.
@@ -99,25 +101,56 @@ TEST(RecordInTheTerminal, KeysNoQuestionTakesAreRecordedSoThatTheyPlayBack) {
     std::vector<std::string> events;
     for (std::string line; std::getline(trace, line);)
         if (line.compare(0, 6, "start ") != 0 && line.compare(0, 6, "chain ") != 0) events.push_back(line);
-    EXPECT_EQ(events, (std::vector<std::string>{"key <Unknown>", "beep", "key <Unknown>", "beep", "key 3",
-                                                "key <Unknown>", "beep", "wait"}))
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"key <Unknown>", "beep", "key <Unknown>", "beep", "key <Unknown>",
+                                        "beep", "key 3", "key <Unknown>", "beep", "wait"}))
         << replayed.trace;
+}
+
+// Whether the texts come one after the other in what the terminal was sent.
+bool inOrder(const std::string& sent, const std::vector<std::string>& texts) {
+    std::size_t at = 0;
+    for (const std::string& text : texts) {
+        at = sent.find(text, at);
+        if (at == std::string::npos) return false;
+    }
+    return true;
 }
 
 TEST(RecordInTheTerminal, AScriptPlaysVisiblyThroughAChainAndThenTheKeyboardTakesOver) {
     SKIP_WITHOUT_TMUX();
     writeFile(::testing::TempDir() + "terminal_replay.keys", "12");
-    TerminalPane pane("tarvelin", "--keys=" + shellQuoted(::testing::TempDir() + "terminal_replay.keys") +
-                                      " --key-delay=1000 --record=session.keys");
-    // Every screen stands long enough to be seen, the unit's menu after the chain too.
-    EXPECT_TRUE(pane.shows(headlessScreen("tarvelin", ""), 900ms)) << pane.screen();
-    EXPECT_TRUE(pane.shows(headlessScreen("tarvelin", "1"), 2000ms)) << pane.screen();
+    TmuxPane pane("tarvelin", "export LANG=C.UTF-8", 80, 25,
+                  "--keys=" + shellQuoted(::testing::TempDir() + "terminal_replay.keys") +
+                      " --key-delay=0 --record=session.keys");
+    pane.recordOutput("output");
+    pane.start();
     const std::string degreeQuestion = headlessScreen("tarvelin", "12");
-    EXPECT_TRUE(pane.shows(degreeQuestion, 2000ms)) << pane.screen();
+    EXPECT_TRUE(pane.shows(degreeQuestion)) << pane.screen();
+    // Each screen was drawn before the key that answers it was played, the unit's menu after
+    // the chain too. How long each stands is the replay's delay.
+    EXPECT_TRUE(inOrder(pane.file("output"), {"R O O T S", "N E W T O N", "DEGREE OF YOUR POLYNOMIAL"}));
     // The script is played: the student answers the question it leaves.
     pane.type("7");
     EXPECT_TRUE(pane.shows(headlessScreen("tarvelin", "127"))) << pane.screen();
     EXPECT_EQ(pane.file("session.keys"), "127") << "the played keys and the typed ones";
+}
+
+TEST(RecordInTheTerminal, AScriptWaitsWhileTheTerminalIsTooSmallForTheScreen) {
+    SKIP_WITHOUT_TMUX();
+    writeFile(::testing::TempDir() + "terminal_hidden.keys", "1");
+    TmuxPane pane("tarvelin", "export LANG=C.UTF-8", 70, 20,
+                  "--keys=" + shellQuoted(::testing::TempDir() + "terminal_hidden.keys") + " --key-delay=0");
+    pane.recordOutput("output");
+    pane.start();
+    ASSERT_TRUE(pane.showsSomewhere("This terminal is 70 x 20.")) << pane.screen();
+    // Paused, or, had the key been played unseen, waiting in the unit for the next.
+    ASSERT_TRUE(pane.sleepsIn({"poll", "sleep"}));
+    pane.resize(80, 25);
+    EXPECT_TRUE(pane.shows(headlessScreen("tarvelin", "1"))) << pane.screen();
+    // The package menu was shown once the terminal was large enough, and only then was the
+    // key that leaves it played.
+    EXPECT_TRUE(inOrder(pane.file("output"), {"This terminal is 70 x 20.", "R O O T S", "N E W T O N"}));
 }
 
 TEST(RecordInTheTerminal, TheScreenshotKeySavesThePictureAndNeverReachesTheProgram) {
@@ -125,10 +158,12 @@ TEST(RecordInTheTerminal, TheScreenshotKeySavesThePictureAndNeverReachesTheProgr
     struct Case {
         const char* what;
         std::string keys;
+        std::string question;
         std::string toTheEnd;
     };
     // The menu on the text screen, and the lesson's first piece on the graphics screen.
-    const Case cases[] = {{"the menu", "", "4"}, {"the lesson", "1", "MY4"}};
+    const Case cases[] = {{"the menu", "", "IN FRONT OF YOUR CHOICE", "4"},
+                          {"the lesson", "1", "PRESS 'SPACE BAR' TO CONTINUE", "MY4"}};
     for (const Case& c : cases) {
         const ProgramRun headless = runProgram("newton-unit", c.keys);
         const std::string dump = readFile(headless.pngPath);
@@ -136,7 +171,8 @@ TEST(RecordInTheTerminal, TheScreenshotKeySavesThePictureAndNeverReachesTheProgr
         ASSERT_TRUE(pane.shows(headlessScreen("newton-unit", "")));
         pane.type(c.keys);
         ASSERT_TRUE(eventually([&] { return pane.file("session.keys") == c.keys; })) << c.what;
-        std::this_thread::sleep_for(200ms);
+        // The question at the bottom is drawn last.
+        ASSERT_TRUE(pane.showsSomewhere(c.question)) << c.what;
         const std::string before = pane.screen();
         pane.press("F12");
         ASSERT_TRUE(eventually([&] { return pane.pictures().size() == 1; })) << c.what;

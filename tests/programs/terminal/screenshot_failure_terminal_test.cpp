@@ -1,45 +1,68 @@
-// A picture taken with F12 that cannot be saved ends the program with status 1 and says why.
+// A picture taken with F12 that cannot be saved does not end the session: it is said at once
+// where a saved picture is said, and again at the end, which then has status 1.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
-#include "program_runner.h"
-#include "tmux_support.h"
+#include "tmux_pane.h"
 
 namespace programs {
 namespace {
 
-TEST(ScreenshotFailureInTheTerminal, APictureThatCannotBeSavedEndsTheProgramWithTheReason) {
+// A pane whose program runs in a folder that is gone: no file can be made there, not even
+// by root. Its standard error and status go to the pane's own folder.
+class GoneFolderPane : public TmuxPane {
+public:
+    GoneFolderPane(const std::string& program, int lines)
+        : TmuxPane(Script{"export TERM=tmux-256color LANG=C.UTF-8\n"
+                          "home=$PWD\n"
+                          "printf 'READY\\n'\n"
+                          "while [ ! -e go ]; do sleep 0.02; done\n"
+                          "mkdir gone && cd gone && rmdir \"$home/gone\"\n" +
+                              shellQuoted(programFolder() + "/" + program) +
+                              " --console=terminal 2>\"$home/errors.txt\"\n"
+                              "echo $? > \"$home/status.txt\"\n"
+                              "exec sleep 60\n",
+                          "READY"},
+                   80, lines) {}
+};
+
+TEST(ScreenshotFailureInTheTerminal, APictureThatCannotBeSavedIsSaidAtOnceAndAgainAtTheEnd) {
     SKIP_WITHOUT_TMUX();
-    const std::string socket = "shot-failure-" + std::to_string(getpid());
-    const std::string folder = ::testing::TempDir() + socket + "/";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    // The program runs in a folder that is gone: no file can be made there, not even by root.
-    writeFile(folder + "run.sh",
-              "mkdir " + shellQuoted(folder + "gone") + " && cd " + shellQuoted(folder + "gone") +
-                  " && rmdir " + shellQuoted(folder + "gone") +
-                  "\nexport TERM=xterm-256color LANG=C.UTF-8\n" +
-                  shellQuoted(programFolder() + "/newton-unit") + " --console=terminal 2>" +
-                  shellQuoted(folder + "errors.txt") + "\necho $? > " + shellQuoted(folder + "status.txt") +
-                  "\nexec sleep 60\n");
-    tmuxOn(socket,
-           "new-session -d -x 80 -y 25 -s pane " + shellQuoted("sh " + shellQuoted(folder + "run.sh")));
-    ASSERT_TRUE(eventually(
-        [&] { return tmuxOn(socket, "capture-pane -p -t pane").find("N E W T O N") != std::string::npos; }));
-    tmuxOn(socket, "send-keys -t pane F12");
-    const bool ended = eventually([&] { return !readFile(folder + "status.txt").empty(); });
-    tmuxOn(socket, "kill-server");
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(readFile(folder + "status.txt"), "1\n");
-    const std::string errors = readFile(folder + "errors.txt");
-    EXPECT_TRUE(errors.starts_with("NEWTON-UNIT: cannot save the screen as newton-unit-")) << errors;
-    EXPECT_TRUE(errors.ends_with(".png: No such file or directory\n")) << errors;
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-    std::filesystem::remove_all(folder);
+    struct Case {
+        std::string program;
+        std::string title;     // what the program shows first
+        std::string keys;      // from there to the end, through a chain or not
+        std::string onTheWay;  // what a screen on the way shows
+    };
+    const Case cases[] = {
+        {"newton-unit", "N E W T O N", "1MY4", "COMPUTES THE REAL ROOTS"},
+        {"tarvelin", "R O O T S", "14", "N E W T O N"},
+    };
+    for (const Case& c : cases) {
+        GoneFolderPane pane(c.program, 26);
+        const std::string title = pane.title();
+        pane.start();
+        ASSERT_TRUE(pane.showsSomewhere(c.title)) << pane.screen();
+        pane.press("F12");
+        const std::string said = c.program + ": cannot save the screen as " + c.program + "-";
+        ASSERT_TRUE(eventually([&] { return pane.title().starts_with(said); })) << pane.title();
+        EXPECT_TRUE(pane.title().ends_with(".png: No such file or directory\n")) << pane.title();
+        const std::string note = pane.title().substr(0, pane.title().size() - 1);
+        // Below the screen, as far as the line is wide.
+        EXPECT_TRUE(pane.showsSomewhere("\n" + note.substr(0, 70))) << pane.screen();
+        // The session goes on.
+        pane.type(c.keys.substr(0, 1));
+        EXPECT_TRUE(pane.showsSomewhere(c.onTheWay)) << c.program << "\n" << pane.screen();
+        pane.type(c.keys.substr(1));
+        ASSERT_TRUE(pane.ended()) << c.program << "\n" << pane.screen();
+        EXPECT_EQ(pane.file("status.txt"), "1\n") << c.program;
+        EXPECT_EQ(pane.title(), title) << c.program;
+        const std::string errors = pane.file("errors.txt");
+        EXPECT_EQ(errors, "NEWTON-UNIT: " + note.substr(c.program.size() + 2) + "\n") << c.program;
+        EXPECT_EQ(pane.screen(), "READY\nEND OF EXECUTION\n") << c.program;
+    }
 }
 
 }  // namespace

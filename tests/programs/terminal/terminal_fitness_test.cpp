@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tmux_pane.h"
@@ -11,55 +10,76 @@
 namespace programs {
 namespace {
 
-using namespace std::chrono_literals;
-
-// Terminal types of the test's own: one that clears but cannot place its cursor, and one
-// that places its cursor but cannot clear.
+// Terminal types of the test's own: one that clears but cannot place its cursor, one that
+// places its cursor but cannot clear, and one that could do both but wraps at the right
+// margin at once.
 const char* const ownTypes =
     "nocup|clears its screen but cannot place its cursor,\n"
     "\tcols#80, lines#25, bel=^G, clear=\\E[H\\E[2J, cr=\\r, cud1=\\n, ind=\\n,\n"
     "noclear|places its cursor but cannot clear its screen,\n"
-    "\tcols#80, lines#25, bel=^G, cr=\\r, cud1=\\n, cup=\\E[%i%p1%d;%p2%dH, ind=\\n,\n";
+    "\tcols#80, lines#25, bel=^G, cr=\\r, cud1=\\n, cup=\\E[%i%p1%d;%p2%dH, ind=\\n,\n"
+    "wrapsatonce|places its cursor and clears but wraps at once,\n"
+    "\tam, cols#80, lines#25, bel=^G, clear=\\E[H\\E[2J, cr=\\r, cud1=\\n,\n"
+    "\tcup=\\E[%i%p1%d;%p2%dH, ind=\\n,\n";
 
-TEST(TerminalTypes, ATerminalThatCannotPlaceItsCursorOrClearIsRefusedBeforeAnythingIsDrawn) {
+TEST(TerminalTypes, ATerminalThatCannotShowTheScreenIsRefusedBeforeAnythingIsDrawn) {
     SKIP_WITHOUT_TMUX();
     const std::string types = ::testing::TempDir() + "terminal_types";
     writeFile(types + ".src", ownTypes);
     ASSERT_EQ(std::system(("tic -x -o '" + types + "' '" + types + ".src' 2>/dev/null").c_str()), 0);
     struct Case {
-        std::string type;
+        std::string setting;  // what is done to TERM
         std::string refusal;
     };
-    const std::string unable = "' cannot move its cursor or clear its screen\n";
+    const std::string unable = " cannot move its cursor or clear its screen\n";
+    const std::string scrolls = " scrolls the screen up when its last cell is written\n";
     const Case cases[] = {
-        {"dumb", unable},
-        {"nocup", unable},
-        {"noclear", unable},
-        {"nosuch", "' is unknown\n"},
+        {"TERM=dumb", "the terminal type 'dumb'" + unable},
+        {"TERM=nocup", "the terminal type 'nocup'" + unable},
+        {"TERM=noclear", "the terminal type 'noclear'" + unable},
+        {"TERM=nosuch", "the terminal type 'nosuch' is unknown\n"},
+        {"TERM=ansi", "the terminal type 'ansi'" + scrolls},
+        {"TERM=wrapsatonce", "the terminal type 'wrapsatonce'" + scrolls},
+        {"TERM=", "TERM is not set\n"},
+        {"-u TERM", "TERM is not set\n"},
     };
-    for (const auto& [type, refusal] : cases) {
-        TmuxPane pane("newton-unit", "export LANG=C.UTF-8 TERMINFO='" + types + "' TERM=" + type);
+    for (const auto& [setting, refusal] : cases) {
+        const bool unset = setting.starts_with("-u ");
+        TmuxPane pane("newton-unit", "export LANG=C.UTF-8 TERMINFO='" + types + "'\n" +
+                                         (unset ? "unset TERM" : "export " + setting));
         pane.recordOutput("output");
         pane.start();
-        ASSERT_TRUE(pane.ended()) << type;
-        EXPECT_EQ(pane.file("status.txt"), "2\n") << type;
-        EXPECT_EQ(pane.file("errors.txt"),
-                  "NEWTON-UNIT: --console=terminal: the terminal type '" + type + refusal)
-            << type;
+        ASSERT_TRUE(pane.ended()) << setting;
+        EXPECT_EQ(pane.file("status.txt"), "2\n") << setting;
+        EXPECT_EQ(pane.file("errors.txt"), "NEWTON-UNIT: --console=terminal: " + refusal) << setting;
         pane.stopRecording();
-        EXPECT_EQ(pane.file("output"), "") << type << ": nothing drawn";
+        EXPECT_EQ(pane.file("output"), "") << setting << ": nothing drawn";
     }
 }
 
-TEST(TerminalSize, ATooSmallTerminalSaysHowToLeaveAndCtrlCLeaves) {
+TEST(TerminalSize, ATooSmallTerminalSaysHowToLeaveInLinesThatFitAndCtrlCLeaves) {
     SKIP_WITHOUT_TMUX();
-    TmuxPane pane("newton-unit", "export LANG=C.UTF-8", 70, 20);
-    pane.start();
-    EXPECT_TRUE(pane.showsSomewhere("This terminal is 70 x 20.")) << pane.screen();
-    EXPECT_TRUE(pane.showsSomewhere("or press Ctrl+C to leave.")) << pane.screen();
-    pane.press("C-c");
-    ASSERT_TRUE(pane.ended());
-    EXPECT_EQ(pane.file("status.txt"), "130\n");
+    struct Case {
+        int columns, lines;
+        std::string screen;  // the message centred, as far as it is seen
+    };
+    const Case cases[] = {
+        {70, 20,
+         "\n\n\n\n\n\n\n\n" + std::string(22, ' ') + "This terminal is 70 x 20.\n" + std::string(22, ' ') +
+             "The screen needs 80 x 25.\n" + std::string(19, ' ') + "Please make the terminal larger,\n" +
+             std::string(22, ' ') + "or press Ctrl+C to leave.\n"},
+        {20, 5,
+         "  This terminal is\n 20 x 5, the screen\nneeds 80 x 25: make\n it larger or press\n      "
+         "Ctrl+C.\n"},
+    };
+    for (const auto& [columns, lines, screen] : cases) {
+        TmuxPane pane("newton-unit", "export LANG=C.UTF-8", columns, lines);
+        pane.start();
+        EXPECT_TRUE(pane.shows(screen)) << pane.screen();
+        pane.press("C-c");
+        ASSERT_TRUE(pane.ended()) << columns << " x " << lines;
+        EXPECT_EQ(pane.file("status.txt"), "130\n") << columns << " x " << lines;
+    }
 }
 
 TEST(TerminalSize, AroundTheGraphicsScreenTheMarginIsTheGraphicsDarkAsInTheWindow) {
@@ -86,14 +106,13 @@ TEST(TerminalWaiting, ASizeChangeAndASignalReachAProgramThatHasWaitedLong) {
     pane.start();
     ASSERT_TRUE(pane.showsSomewhere("IN FRONT OF YOUR CHOICE")) << pane.screen();
     const std::string screen = pane.screen();
-    // Well into the wait, which sleeps until something arrives.
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(pane.waitsForInput());
     pane.resize(82, 27);
     std::string placed;
     std::istringstream rows(screen);
     for (std::string row; std::getline(rows, row);) placed += row.empty() ? "\n" : " " + row + "\n";
     EXPECT_TRUE(pane.shows(visibleRows("\n" + placed))) << pane.screen();
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(pane.waitsForInput());
     pane.signalProgram("TERM");
     ASSERT_TRUE(pane.ended());
     EXPECT_EQ(pane.file("status.txt"), "130\n");

@@ -91,8 +91,8 @@ TEST(TerminalLocale, EveryOtherCodesetGetsNothingButAscii) {
         EXPECT_EQ(rowOf(run.menu, 1), "l" + std::string(78, 'q') + "k") << environment;
         EXPECT_EQ(rowOf(run.menu, 3), "t" + std::string(78, 'q') + "u") << environment;
         EXPECT_EQ(rowOf(run.menu, 2).substr(0, 1), "x") << environment;
-        // The field cursor is a blank in reverse video at the end of the question.
-        EXPECT_NE(run.promptRow.find("\x1b[7m \x1b[0m"), std::string::npos) << run.promptRow;
+        // The field cursor is '_' at the end of the question, in the question's colours.
+        EXPECT_NE(run.promptRow.find("CHOICE\x1b[34m           _"), std::string::npos) << run.promptRow;
         // The signs read as the nearest ASCII character; the lesson's frame, drawn in pixels,
         // stays a frame of ASCII lines.
         const std::string line = rowOf(run.lesson, 6);

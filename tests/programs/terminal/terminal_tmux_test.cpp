@@ -2,20 +2,17 @@
 // sent with send-keys and the screen read back with capture-pane.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tmux_pane.h"
 
 namespace programs {
 namespace {
-
-using namespace std::chrono_literals;
 
 // The headless dump of the same script, placed where a terminal of this size shows it.
 std::string headlessScreen(const std::string& keys, int top = 0, int left = 0) {
@@ -97,16 +94,23 @@ TEST(TerminalInTmux, ARefusedKeySendsTheBellAndNothingElse) {
     ASSERT_TRUE(terminal.startAndWaitForTheMenu());
     terminal.type("1");
     ASSERT_TRUE(terminal.shows(headlessScreen("1")));
-    // A digit outside the menu, Esc, a control key, Alt with a digit the menu takes alone,
-    // and a function key the console has no name for.
+    // A digit outside the menu, Esc, a control key, Ctrl+S and Ctrl+Q (which would stop and
+    // start the output), Alt with a digit the menu takes alone, and a function key the
+    // console has no name for.
     int count = 0;
-    for (const std::string key : {"9", "Escape", "C-a", "M-1", "S-F5"}) {
+    for (const std::string key : {"9", "Escape", "C-a", "C-s", "C-q", "M-1", "S-F5"}) {
         const std::string file = "output" + std::to_string(++count);
         terminal.recordOutput(file);
         terminal.press(key);
-        ASSERT_TRUE(terminal.waitForFile(file)) << key;
-        std::this_thread::sleep_for(100ms);
-        EXPECT_EQ(terminal.file(file), "\a") << key;
+        // Once that bell has come, a second refused key: whatever the first key sent
+        // comes before the second bell.
+        ASSERT_TRUE(eventually([&] { return terminal.file(file).find('\a') != std::string::npos; })) << key;
+        terminal.type("9");
+        ASSERT_TRUE(eventually([&] {
+            const std::string sent = terminal.file(file);
+            return std::count(sent.begin(), sent.end(), '\a') == 2;
+        })) << key;
+        EXPECT_EQ(terminal.file(file), "\a\a") << key;
         terminal.stopRecording();
     }
     // The menu still takes its keys.
@@ -204,6 +208,11 @@ TEST(TerminalInTmux, CtrlZShowsTheShellAndTheScreenComesBackOnResume) {
     terminal.touch("resume");
     EXPECT_TRUE(terminal.shows(unitMenu));
     EXPECT_EQ(terminal.screen(), unitMenu);
+    // Flow control is off again: Ctrl+S is a key refused, and the output goes on.
+    terminal.recordOutput("refused");
+    terminal.press("C-s");
+    EXPECT_TRUE(eventually([&] { return terminal.file("refused") == "\a"; })) << terminal.file("refused");
+    terminal.stopRecording();
     terminal.type("4");
     ASSERT_TRUE(terminal.waitForFile("status.txt"));
     EXPECT_EQ(terminal.file("status.txt"), "0\n");
@@ -234,8 +243,10 @@ TEST(TerminalInTmux, ASmallerTerminalShowsBothSizesUntilItIsLargeEnough) {
     };
     EXPECT_TRUE(eventually(showsSizes)) << terminal.screen();
     // A key the student cannot see the answer to is refused.
+    terminal.recordOutput("refused");
     terminal.type("1");
-    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(eventually([&] { return terminal.file("refused") == "\a"; })) << terminal.file("refused");
+    terminal.stopRecording();
     terminal.resize(80, 25);
     EXPECT_TRUE(terminal.shows(headlessScreen("")));
     EXPECT_EQ(terminal.screen(), headlessScreen(""));

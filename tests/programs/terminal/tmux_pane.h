@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,18 @@ public:
         return eventually([&] { return !file(name).empty(); });
     }
     bool ended() const { return waitForFile("status.txt"); }
+    // The program sleeps where the kernel's name for its wait has one of these in it: "poll"
+    // in its wait for input, which only a key or a signal ends, "sleep" in a pause.
+    bool sleepsIn(const std::vector<std::string>& waits) const {
+        return eventually([&] {
+            const std::string pid = file("program.pid");
+            if (pid.empty()) return false;
+            const std::string wait = readFile("/proc/" + pid.substr(0, pid.find('\n')) + "/wchan");
+            return std::any_of(waits.begin(), waits.end(),
+                               [&](const std::string& name) { return wait.find(name) != std::string::npos; });
+        });
+    }
+    bool waitsForInput() const { return sleepsIn({"poll"}); }
     void signalProgram(const std::string& signal) const {
         std::system(("kill -" + signal + " " + file("program.pid")).c_str());
     }

@@ -1,6 +1,6 @@
 // The window front end as a module opened at run time: what a program does when the module
 // is missing or broken, and that what the module throws still reaches the program.
-#include "window_module.h"
+#include "frontends/window/window_module.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "handover.h"
 #include "program_runner.h"
+#include "session/handover.h"
 
 namespace programs {
 namespace {

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "desktop_session.h"
+#include "frontends/window/window_layout.h"
 #include "program_runner.h"
 #include "support/png_picture.h"
-#include "window_layout.h"
 
 namespace programs {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "frontends/window/window_layout.h"
 #include "program_runner.h"
 #include "support/png_picture.h"
-#include "window_layout.h"
 
 namespace programs {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "desktop_session.h"
+#include "frontends/window/window_layout.h"
 #include "program_runner.h"
-#include "window_layout.h"
 
 namespace programs {
 namespace {

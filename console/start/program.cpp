@@ -1,4 +1,4 @@
-#include "program.h"
+#include "start/program.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,15 +6,15 @@
 #include <optional>
 #include <vector>
 
-#include "chaining.h"
-#include "command_line.h"
-#include "front_end_registry.h"
-#include "key_recorder.h"
-#include "key_replay_front_end.h"
-#include "key_script.h"
-#include "output_file.h"
-#include "trace.h"
-#include "transcript.h"
+#include "core/key_script.h"
+#include "session/chaining.h"
+#include "session/output_file.h"
+#include "start/command_line.h"
+#include "start/front_end_registry.h"
+#include "wrappers/key_recorder.h"
+#include "wrappers/key_replay_front_end.h"
+#include "wrappers/trace.h"
+#include "wrappers/transcript.h"
 
 namespace console {
 

@@ -2,7 +2,7 @@
 // while the browser goes to the next program's page.
 #include <cstdlib>
 
-#include "chaining.h"
+#include "session/chaining.h"
 
 // Functions of the page's script library (frontends/browser/browser_page_library.js).
 extern "C" {

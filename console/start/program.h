@@ -5,12 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "console.h"
-#include "handover.h"
+#include "session/console.h"
+#include "session/handover.h"
+#include "session/start_kind.h"
 
 namespace console {
-
-enum class StartKind { OnItsOwn, Chained };
 
 struct ProgramInfo {
     std::string name;  // the package's name for it, such as "TARVELIN"

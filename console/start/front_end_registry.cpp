@@ -1,20 +1,20 @@
 // The one place that knows which front ends this program was built with.
-#include "front_end_registry.h"
+#include "start/front_end_registry.h"
 
 #include <unistd.h>
 
-#include "headless_front_end.h"
-#include "key_script.h"
-#include "printable_text.h"
+#include "core/key_script.h"
+#include "core/printable_text.h"
+#include "frontends/headless/headless_front_end.h"
 
 #ifdef WITH_TERMINAL
-#include "terminal_front_end.h"
+#include "frontends/terminal/terminal_front_end.h"
 #endif
 #ifdef WITH_WINDOW
-#include "window_module.h"
+#include "frontends/window/window_module.h"
 #endif
 #ifdef __EMSCRIPTEN__
-#include "browser_front_end.h"
+#include "frontends/browser/browser_front_end.h"
 #endif
 
 namespace console {

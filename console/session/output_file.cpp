@@ -1,4 +1,4 @@
-#include "output_file.h"
+#include "session/output_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "printable_text.h"
+#include "core/printable_text.h"
 
 namespace console {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "carried_values.h"
-#include "command_line.h"
-#include "front_end.h"
-#include "handover.h"
+#include "session/carried_values.h"
+#include "session/front_end.h"
+#include "session/handover.h"
+#include "start/command_line.h"
 
 namespace console {
 

@@ -1,12 +1,13 @@
-#include "command_line.h"
+#include "start/command_line.h"
 
 #include <getopt.h>
 
 #include <cstdio>
 
-#include "front_end_registry.h"
-#include "key_script.h"
-#include "printable_text.h"
+#include "core/decimal_digits.h"
+#include "core/key_script.h"
+#include "core/printable_text.h"
+#include "start/front_end_registry.h"
 
 namespace console {
 
@@ -48,9 +49,10 @@ int commandLineKeyDelayOf(const std::string& value) {
 }
 
 int descriptorOf(const std::string& value) {
-    if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos)
+    const auto descriptor = decimalValue(value, 4);
+    if (!descriptor)
         throw wrongLine("--handover-fd needs a file descriptor number, not '" + printableText(value) + "'");
-    return std::stoi(value);
+    return *descriptor;
 }
 
 // The options past the single letters, numbered for getopt_long.

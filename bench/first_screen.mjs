@@ -1,16 +1,19 @@
 // How long a page of the site takes to show its first screen, against a blank page that
 // paints one canvas, with Chromium's processors slowed four times; medians of five runs.
-//   node bench/first_screen.mjs [SITE_FOLDER]      (bench/first_screen.sh builds and runs it)
+//   node bench/first_screen.mjs [SITE_FOLDER...]    (bench/first_screen.sh builds and runs it)
+// Several site folders, such as two builds to compare, take their turns in every run.
 // Each run opens every page in a new browser context, so that nothing is cached ("first
-// visit"), then loads it again in the same context, as a chained page finds the module in
-// the browser's cache ("again"). FIRST_SCREEN_RUNS=N takes N runs instead of five.
+// visit"), and then, as a tour of the package goes, each page after the one before it in a
+// new context: a unit after the package menu, the menu after a unit ("next page"), with
+// whatever the page before left in the browser's cache. FIRST_SCREEN_RUNS=N takes N runs
+// instead of five.
 //
 // Times are milliseconds from the start of the page's navigation. "screen" is the frame
 // that shows the first picture drawn on a canvas: the first animation frame after it, when
 // the page has let the browser paint. Before it, where the page tells them: the page, its
 // script and its module arrived; the module compiled; the script ran; the module
 // instantiated; the picture drawn.
-import { copyFileSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -24,7 +27,7 @@ const modules = process.env.BROWSER_TEST_MODULES ?? join(repo, 'tests', 'browser
 const { chromium } = createRequire(join(modules, 'package.json'))('playwright-core');
 const { chromiumOnPath } = await import('../tests/browser/page_driver.mjs');
 
-const siteFolder = process.argv[2] ?? join(repo, 'build', 'browser', 'site');
+const siteFolders = process.argv.length > 2 ? process.argv.slice(2) : [join(repo, 'build', 'browser', 'site')];
 const runs = Number(process.env.FIRST_SCREEN_RUNS ?? 5);
 const slowdown = 4;
 const target = 2.0;
@@ -91,21 +94,26 @@ async function timesOf(session, page, address) {
   }
 }
 
-// One run of a page: a first visit and a second load, each slowed down.
-async function run(browser, address) {
+// The page at the last address as the browser shows it after those before it, each slowed
+// down, in a new context.
+async function visit(browser, ...addresses) {
   const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 1024, height: 800 } });
   try {
     await context.addInitScript(watchFirstPicture);
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
     await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-    const first = await timesOf(session, page, address);
-    const again = await timesOf(session, page, address);
-    return { first, again };
+    let times;
+    for (const address of addresses) times = await timesOf(session, page, address);
+    return times;
   } finally {
     await context.close();
   }
 }
+
+// The page a tour comes from to each page.
+const pageBefore = { 'tarvelin': 'newton-unit', 'newton-unit': 'tarvelin', 'bisection-unit': 'tarvelin',
+                     'one-canvas': 'one-canvas' };
 
 function median(values) {
   const sorted = values.filter((value) => value !== undefined).sort((a, b) => a - b);
@@ -117,16 +125,16 @@ const steps = [
   ['script-run', 'script ran'], ['module-instantiated', 'instantiated'], ['drawn', 'drawn'], ['screen', 'screen'],
 ];
 
-function table(results, pages) {
-  const blank = median(results['one-canvas'].map((times) => times.screen));
-  const lines = [['page'.padEnd(16), ...steps.map(([, title]) => title.padStart(13)), 'ratio'.padStart(8)].join('')];
+// blank: the blank page's median, of all its loads, which no cache changes.
+function table(results, pages, blank) {
+  const lines = [['page'.padEnd(18), ...steps.map(([, title]) => title.padStart(13)), 'ratio'.padStart(8)].join('')];
   for (const name of pages) {
     const cells = steps.map(([step]) => {
       const value = median(results[name].map((times) => times[step]));
       return (value === undefined ? '-' : value.toFixed(1)).padStart(13);
     });
     const ratio = median(results[name].map((times) => times.screen)) / blank;
-    lines.push([name.padEnd(16), ...cells, `${ratio.toFixed(2)}x`.padStart(8)].join(''));
+    lines.push([name.padEnd(18), ...cells, `${ratio.toFixed(2)}x`.padStart(8)].join(''));
   }
   return lines.join('\n');
 }
@@ -139,25 +147,32 @@ const browser = await chromium.launch({
          '--disable-component-update', '--disable-sync', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
 });
 try {
-  for (const name of readdirSync(siteFolder)) copyFileSync(join(siteFolder, name), join(served, name));
+  // Each site in a folder of its own, beside the blank page.
   writeFileSync(join(served, 'one-canvas.html'), blankPage);
+  const pages = ['one-canvas'];
+  siteFolders.forEach((folder, number) => {
+    mkdirSync(join(served, `${number}`));
+    for (const name of readdirSync(folder)) copyFileSync(join(folder, name), join(served, `${number}`, name));
+    pages.push(...programs.map((program) => `${number}/${program}`));
+  });
   const server = await serveFolder(served);
-  const pages = ['one-canvas', ...programs];
   const first = Object.fromEntries(pages.map((name) => [name, []]));
-  const again = Object.fromEntries(pages.map((name) => [name, []]));
+  const next = Object.fromEntries(pages.map((name) => [name, []]));
+  const address = (name) => `${server.address}${name}.html`;
+  const before = (name) => name.replace(/[^/]*$/, pageBefore[name.split('/').pop()]);
   // The pages take turns, so that a busy moment of the machine falls on all of them alike.
   for (let count = 0; count < runs; ++count) {
-    for (const name of pages) {
-      const times = await run(browser, `${server.address}${name}.html`);
-      first[name].push(times.first);
-      again[name].push(times.again);
-    }
+    for (const name of pages) first[name].push(await visit(browser, address(name)));
+    for (const name of pages) next[name].push(await visit(browser, address(before(name)), address(name)));
   }
   await server.close();
-  console.log(`${siteFolder}: milliseconds from navigation, processors ${slowdown}x slower, medians of ${runs} runs\n`);
-  console.log(`First visit (nothing cached)\n${table(first, pages)}\n`);
-  console.log(`Again (the module in the browser's cache)\n${table(again, pages)}\n`);
-  console.log(`ratio: the first screen against the blank page's; the target is at most ${target.toFixed(1)}x`);
+  console.log(`Milliseconds from navigation, processors ${slowdown}x slower, medians of ${runs} runs`);
+  siteFolders.forEach((folder, number) => console.log(`  ${number}/: ${folder}`));
+  const blank = median([...first['one-canvas'], ...next['one-canvas']].map((times) => times.screen));
+  console.log(`\nFirst visit (nothing cached)\n${table(first, pages, blank)}\n`);
+  console.log(`Next page (after the page before it in a tour)\n${table(next, pages, blank)}\n`);
+  console.log(`ratio: the first screen against the blank page's (${blank.toFixed(1)}, the median of all its loads);`);
+  console.log(`the target is at most ${target.toFixed(1)}x`);
 } finally {
   await browser.close();
   rmSync(served, { recursive: true, force: true });

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Times the first screen of the site's pages in Debian's Chromium against a blank page
 # (bench/first_screen.mjs), with playwright-core as tests/browser locks it.
-#   bench/first_screen.sh [SITE_FOLDER]      (without one, web/build.sh builds build/browser/site)
+#   bench/first_screen.sh [SITE_FOLDER...]   (without one, web/build.sh builds build/browser/site;
+#                                             several, such as two builds, are compared)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -eq 0 ]; then
     "$repo/web/build.sh" "$repo/build/browser" >/dev/null
-    site=$repo/build/browser/site
-else
-    site=$1
+    set -- "$repo/build/browser/site"
 fi
 modules=$repo/build/bench-modules
 if [ ! -d "$modules/node_modules/playwright-core" ]; then
@@ -16,4 +15,4 @@ if [ ! -d "$modules/node_modules/playwright-core" ]; then
     cp "$repo/tests/browser/package.json" "$repo/tests/browser/package-lock.json" "$modules/"
     (cd "$modules" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
 fi
-BROWSER_TEST_MODULES=$modules exec node "$repo/bench/first_screen.mjs" "$site"
+BROWSER_TEST_MODULES=$modules exec node "$repo/bench/first_screen.mjs" "$@"

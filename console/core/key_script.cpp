@@ -22,6 +22,12 @@ std::string positionText(std::string_view script, std::size_t offset) {
 
 }  // namespace
 
+void checkKeyScriptLength(std::size_t bytes, const std::string& source) {
+    if (bytes > longestKeyScript)
+        throw KeyScriptError("key script: " + source + " is longer than " + std::to_string(longestKeyScript) +
+                             " bytes, the most a chain of programs hands on");
+}
+
 std::vector<Key> parseKeyScript(std::string_view script) {
     std::vector<Key> keys;
     for (std::size_t i = 0; i < script.size(); ++i) {

@@ -21,6 +21,9 @@ constexpr std::size_t longestKeyScript = std::size_t(1) << 20;
 // is written back as "<Space>".
 constexpr std::size_t longestKeyNameOfOneByte = 7;
 
+// Throws KeyScriptError for a script of more than longestKeyScript bytes, naming where it
+// comes from (a file's name as shown, "standard input").
+void checkKeyScriptLength(std::size_t bytes, const std::string& source);
 // Throws KeyScriptError naming the line and column of the first fault.
 std::vector<Key> parseKeyScript(std::string_view script);
 // The script that types these keys; parsing it gives the same keys back.

@@ -134,9 +134,7 @@ std::string scriptText(std::FILE* in, const std::string& name) {
     while (text.size() <= longestKeyScript && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
         text.append(buffer, got);
     if (std::ferror(in) != 0) throw StartError("cannot read the key script from " + name);
-    if (text.size() > longestKeyScript)
-        throw KeyScriptError("key script: " + name + " is longer than " + std::to_string(longestKeyScript) +
-                             " bytes, the most a chain of programs hands on");
+    checkKeyScriptLength(text.size(), name);
     return text;
 }
 

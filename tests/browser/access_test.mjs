@@ -107,7 +107,7 @@ const newtonStep = '22<Enter>1<Enter>0<Enter>-2<Enter><Space><Space>Y3<Enter>';
 test('a screen reader hears each question and step; the transcript panel holds every line', async () => {
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
   const page = await openProgram({ context, address: site.address }, 'newton-unit');
-  assert.equal(await page.getByRole('img', { name: /^NEWTON-UNIT/ }).count(), 1, 'the screen is named');
+  assert.equal(await page.getByRole('application', { name: /^NEWTON-UNIT/ }).count(), 1, 'the screen is named');
   const reader = page.locator('#reader[aria-live="polite"]');
   await typeScript(page, '2');
   assert.match(await reader.innerText(), /^> 2$/m);
@@ -117,7 +117,7 @@ test('a screen reader hears each question and step; the transcript panel holds e
 
   assert.equal(await page.locator('#transcript').isVisible(), false);
   await page.getByRole('button', { name: 'Transcript' }).click();
-  assert.equal(await page.locator('#transcript-lines').inputValue(), headlessRun('newton-unit', newtonStep).transcript);
+  assert.equal(await page.locator('#transcript-lines').textContent(), headlessRun('newton-unit', newtonStep).transcript);
   await context.close();
 });
 
@@ -181,7 +181,7 @@ function lineWeights(picture, scale) {
 
 test('every screen row weighs the same at a scale that is not whole; nearest pixels on request', async () => {
   for (const query of ['', '?scaling=nearest']) {
-    const { context } = await site.newContext({ viewport: { width: 1100, height: 900 }, deviceScaleFactor: 1 });
+    const { context } = await site.newContext({ viewport: { width: 1100, height: 760 }, deviceScaleFactor: 1 });
     const page = await openProgram({ context, address: site.address }, 'newton-unit', query);
     await typeScript(page, '1');
     const folder = mkdtempSync(join(tmpdir(), 'browser-weights-'));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/key_script.h"
+
 namespace console {
 namespace {
 
@@ -89,6 +91,40 @@ TEST(BrowserKeys, KeysTheProgramsNeverSeeAreNothing) {
         {"\xc3\xa9", std::nullopt},  // é: outside the characters a key gives
         {"enter", std::nullopt},
     });
+}
+
+// The address holds at most what a key script file may: line ends count, though they type
+// nothing, so that the longest scripts here type one key.
+TEST(BrowserKeys, TheAddressKeysAreAKeyScriptOfTheLongestLengthAtMost) {
+    struct LengthCase {
+        std::size_t lineEnds;
+        bool taken;
+    };
+    for (const auto& [lineEnds, taken] : std::vector<LengthCase>{{0, true},
+                                                                 {longestKeyScript - 1, true},
+                                                                 {longestKeyScript, false},
+                                                                 {longestKeyScript + 5, false}}) {
+        const std::string script = std::string(lineEnds, '\n') + "4";
+        if (taken) {
+            const std::vector<Key> keys = keysOfAddress(script);
+            ASSERT_EQ(keys.size(), 1u) << script.size() << " bytes";
+            EXPECT_EQ(keys[0], Key::plain('4'));
+            continue;
+        }
+        try {
+            keysOfAddress(script);
+            ADD_FAILURE() << script.size() << " bytes were taken";
+        } catch (const KeyScriptError& error) {
+            EXPECT_STREQ(error.what(),
+                         "key script: the address's ?keys= is longer than 1048576 bytes, the most a chain of "
+                         "programs hands on");
+        }
+    }
+}
+
+TEST(BrowserKeys, TheAddressKeysAreReadAsAKeyScript) {
+    EXPECT_EQ(keyScriptOf(keysOfAddress("2 <Enter>\t<lt>")), "2<Space><Enter><Tab><lt>");
+    EXPECT_THROW(keysOfAddress("1<Nope>"), KeyScriptError);
 }
 
 }  // namespace

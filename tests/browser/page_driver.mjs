@@ -47,12 +47,16 @@ function observe() {
     window.observed.keys.push({ key: event.key, prevented: event.defaultPrevented }));
 }
 
+// A key that scrolls goes the whole way at once, so that a test reads where it went.
+const steadyScrolling = ['--disable-smooth-scrolling'];
+
 // A browser with a new empty profile, and the site served on the loopback address.
 export async function startBrowser({ hidden = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'browser-profile-'));
   // Without the networking flags Chromium keeps calling out of this closed network.
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                ...steadyScrolling];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumOnPath(), headless: true, args, viewport: { width: 1024, height: 800 },
@@ -74,7 +78,7 @@ export async function startBrowser({ hidden = [] } = {}) {
 // off), the site served once for all of them.
 export async function startContexts() {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
+                '--disable-component-update', '--disable-sync', ...steadyScrolling];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await chromium.launch({ executablePath: chromiumOnPath(), headless: true, args });
   const server = await serveFolder(siteFolder);
@@ -171,17 +175,23 @@ export async function canvasPicture(page) {
   return { width: base64.width, height: base64.height, rgb: Buffer.from(base64.rgb, 'base64') };
 }
 
-// Runs the headless program with this key script; gives its picture and its trace lines.
-export function runHeadless(program, script) {
+// Runs the headless program with this key script; gives its picture, its trace lines, and
+// its recording and transcript files as they are written.
+export function runHeadless(program, script, options = []) {
   const folder = mkdtempSync(join(tmpdir(), 'browser-headless-'));
   try {
-    const keys = join(folder, 'keys'), png = join(folder, 'screen.png'), trace = join(folder, 'trace');
-    writeFileSync(keys, script);
+    const file = (name) => join(folder, name);
+    writeFileSync(file('keys'), script);
     const run = spawnSync(join(programFolder, program),
-                          ['--console=headless', `--keys=${keys}`, `--dump-png=${png}`, `--trace=${trace}`],
+                          ['--console=headless', `--keys=${file('keys')}`, `--dump-png=${file('screen.png')}`,
+                           `--trace=${file('trace')}`, `--record=${file('record')}`,
+                           `--transcript=${file('transcript')}`, ...options],
                           { encoding: 'utf8' });
     assert.equal(run.status, 0, `${program} headless: ${run.stderr}`);
-    return { picture: readPng(png), trace: readFileSync(trace, 'utf8').split('\n') };
+    return {
+      picture: readPng(file('screen.png')), trace: readFileSync(file('trace'), 'utf8').split('\n'),
+      record: readFileSync(file('record'), 'utf8'), transcript: readFileSync(file('transcript'), 'utf8'),
+    };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
@@ -207,4 +217,31 @@ export function assertSamePicture(actual, expected, what) {
 
 export async function observed(page) {
   return page.evaluate(() => window.observed);
+}
+
+// What has the focus: a control by its id, a key to tap by its name ("key 2"), or the page.
+export async function focused(page) {
+  return page.evaluate(() => {
+    const element = document.activeElement;
+    return element === null || element === document.body ? 'page' : element.id || `key ${element.dataset.key}`;
+  });
+}
+
+// Every key the programs of the session have taken, as key script names, in one text.
+export async function takenKeys(page) {
+  return page.evaluate(() => window.consolePage.keys.join(''));
+}
+
+// The text of a download that this action starts, and the name it is offered under.
+export async function downloaded(page, action) {
+  const [download] = await Promise.all([page.waitForEvent('download'), action()]);
+  return { name: download.suggestedFilename(), text: readFileSync(await download.path(), 'utf8') };
+}
+
+// Does what goes in or out of full screen, and waits until the page has gone.
+export async function changeFullScreen(page, action) {
+  const changed = page.evaluate(() => new Promise((resolve) =>
+    document.addEventListener('fullscreenchange', resolve, { once: true })));
+  await action();
+  await changed;
 }

@@ -13,7 +13,11 @@ function paeth(left, up, upLeft) {
 
 // Returns { width, height, rgb } with three bytes a pixel, row by row.
 export function readPng(path) {
-  const file = readFileSync(path);
+  return readPngBytes(readFileSync(path), path);
+}
+
+// The same of a PNG file's bytes, such as a screenshot; name is what a message calls it.
+export function readPngBytes(file, path = 'the picture') {
   if (file.readUInt32BE(0) !== 0x89504e47) throw new Error(`${path} is not a PNG file`);
   let width = 0, height = 0, channels = 0;
   const data = [];

@@ -14,10 +14,13 @@ const contentTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
+// Addresses as long as a browser sends (2 MB in Chromium), for a page's longest ?keys=.
+const longestRequestHead = 4 << 20;
+
 export async function serveFolder(folder, { hidden = [] } = {}) {
   const root = normalize(folder + sep);
   const requests = [];
-  const server = createServer(async (request, response) => {
+  const server = createServer({ maxHeaderSize: longestRequestHead }, async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(root, path === '/' ? 'index.html' : path));
     const name = file.slice(root.length);

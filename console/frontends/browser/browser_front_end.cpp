@@ -27,7 +27,7 @@ std::string takeText(char* text) {
 
 BrowserSettings BrowserSettings::fromPage() {
     BrowserSettings settings;
-    settings.keys = parseKeyScript(takeText(browser_page_url_keys()));
+    settings.keys = keysOfAddress(takeText(browser_page_url_keys()));
     return settings;
 }
 
@@ -68,6 +68,13 @@ void BrowserFrontEnd::draw(const Screen& screen) {
 }
 
 std::optional<Key> BrowserFrontEnd::waitForKey() {
+    const Key key = nextKey();
+    // The page keeps the session's keys, for a link to this moment and its recording.
+    browser_page_key_taken(keyName(key).c_str());
+    return key;
+}
+
+Key BrowserFrontEnd::nextKey() {
     if (!scripted_.empty()) {
         const Key key = scripted_.front();
         scripted_.pop_front();
@@ -87,7 +94,7 @@ std::optional<Key> BrowserFrontEnd::waitForKey() {
             savePicture();
             continue;
         }
-        if (key) return key;
+        if (key) return *key;
     }
 }
 

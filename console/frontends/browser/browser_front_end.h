@@ -41,6 +41,8 @@ public:
     std::string finish(const Screen& screen, EndReason reason) override;
 
 private:
+    // The next key of the script, or else of the page.
+    Key nextKey();
     // Hands the picture last shown to the page as a PNG file to download.
     void savePicture();
 

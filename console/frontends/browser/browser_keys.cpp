@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/decimal_digits.h"
+#include "core/key_script.h"
 
 namespace console {
 
@@ -47,6 +48,11 @@ std::optional<Key> keyOfDomKey(std::string_view domKey) {
     for (const auto& named : domKeys)
         if (named.name == domKey) return named.key;
     return functionKeyOf(domKey);
+}
+
+std::vector<Key> keysOfAddress(std::string_view script) {
+    checkKeyScriptLength(script.size(), "the address's ?keys=");
+    return parseKeyScript(script);
 }
 
 }  // namespace console

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/key.h"
 
@@ -12,5 +13,9 @@ namespace console {
 // The key of a DOM KeyboardEvent's `key` value, or nothing for a key the programs never
 // see (a modifier alone, a dead key, a character outside printable ASCII).
 std::optional<Key> keyOfDomKey(std::string_view domKey);
+
+// The keys of the page's `keys` parameter, a key script. One longer than a key script may be
+// is refused whole, as a script file is. Throws KeyScriptError.
+std::vector<Key> keysOfAddress(std::string_view script);
 
 }  // namespace console

@@ -25,6 +25,9 @@ void browser_page_finish(int reason);
 // Shows the keys the question being read accepts, to be tapped: their names as key scripts
 // write them ("1", "-", "<Space>", "<Enter>"), separated by blanks; none for an empty text.
 void browser_page_offer_keys(const char* names);
+// Tells the page the key the program has just taken, by its name in a key script ("1",
+// "<Enter>"), for the session's link and recording.
+void browser_page_key_taken(const char* name);
 // Gives the page's live region and transcript one line of what a person reads (UTF-8).
 void browser_page_reader_line(const char* line);
 // Offers these bytes, a PNG file, as a download named as F12 names a picture in the window:

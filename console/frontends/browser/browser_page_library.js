@@ -1,10 +1,13 @@
 // The page's side of the browser front end: the canvas, the keys, the sound and the
 // session's storage for hand-overs. The C++ side declares these in browser_page.h.
 //
-// window.consolePage tells the page and its tests how the program stands:
+// window.consolePage, which the page begins, tells the page and its tests how the program stands:
 //   state: "loading", "running", "waiting" (for a key), "chaining" or "ended";
 //   waits: how many times the program has waited for a key with none typed ahead;
-//   firstWaitMilliseconds: from the start of the page's loading to the first such wait.
+//   firstWaitMilliseconds: from the start of the page's loading to the first such wait;
+//   keys: every key the programs of the session have taken, by its key script name;
+//   start: the page the session began at, with its address's settings but not its keys.
+// The page offers files to download through its window.saveFile.
 
 mergeInto(LibraryManager.library, {
   $browserPage: {
@@ -33,14 +36,14 @@ mergeInto(LibraryManager.library, {
       return browserPage.encoder;
     },
 
-    // Saves the screen's pixels (three bytes each) as PROGRAM-YYYYMMDD-HHMMSS.png, named at
-    // the moment the key was pressed, as F12 names it elsewhere.
+    pageProgram: function () {
+      return (window.location.pathname.split('/').pop() || 'tarvelin.html').replace(/\.html$/, '');
+    },
+
+    // Saves the screen's pixels (three bytes each) as a PNG file named at the moment the key
+    // was pressed.
     savePicture: function (rgb) {
-      var now = new Date();
-      var two = function (number) { return (number < 10 ? '0' : '') + number; };
-      var program = (window.location.pathname.split('/').pop() || 'tarvelin.html').replace(/\.html$/, '');
-      var name = program + '-' + now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) + '-' +
-          two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds()) + '.png';
+      var moment = new Date();
       browserPage.pictureEncoder().then(function (encoder) {
         var pixels = encoder._malloc(rgb.length);
         var sizeCell = encoder._malloc(4);
@@ -51,16 +54,10 @@ mergeInto(LibraryManager.library, {
           encoder._free(sizeCell);
           throw new Error('no memory for the picture');
         }
-        var file = new Blob([encoder.HEAPU8.slice(png, png + encoder.HEAP32[sizeCell >> 2])], { type: 'image/png' });
+        var bytes = encoder.HEAPU8.slice(png, png + encoder.HEAP32[sizeCell >> 2]);
         encoder._free(png);
         encoder._free(sizeCell);
-        var link = document.createElement('a');
-        link.href = URL.createObjectURL(file);
-        link.download = name;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+        window.saveFile([bytes], 'image/png', browserPage.pageProgram(), 'png', moment);
       }).catch(function (error) {
         // Said where the person reads the screen, as F12 says it on standard error elsewhere.
         browserPage.addLine('The picture could not be saved: ' + error.message);
@@ -68,13 +65,17 @@ mergeInto(LibraryManager.library, {
     },
 
     status: function () {
-      if (!window.consolePage) window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null };
+      if (!window.consolePage) window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null, keys: [] };
       return window.consolePage;
     },
 
-    // A person at the page owns the keys without Ctrl, Alt or Meta (AltGr gives characters
-    // on many keyboards); the others stay the browser's, so that its menus and tab keys work.
+    // The program has the keys while the screen has the focus, or no part of the page has:
+    // a control or the transcript keeps its own keys. Of those it owns the keys without
+    // Ctrl, Alt or Meta (AltGr gives characters on many keyboards), so that the browser's
+    // menus and shortcuts work, and never Tab, which moves the focus as on any page.
     ownsKey: function (event) {
+      var focus = document.activeElement;
+      if (event.key === 'Tab' || (focus && focus !== document.body && focus.id !== 'shown')) return false;
       if (event.getModifierState && event.getModifierState('AltGraph')) return true;
       return !(event.ctrlKey || event.altKey || event.metaKey);
     },
@@ -83,7 +84,7 @@ mergeInto(LibraryManager.library, {
       var status = browserPage.status();
       if (status.state === 'ended' || status.state === 'chaining') return;
       if (!browserPage.ownsKey(event)) return;
-      // Keeps Backspace, F1, F5, Tab, the space bar and the cursor keys from doing what the
+      // Keeps Backspace, F1, F5, the space bar and the cursor keys from doing what the
       // browser would do with them.
       event.preventDefault();
       browserPage.keys.push(event.key);
@@ -171,8 +172,11 @@ mergeInto(LibraryManager.library, {
         reader.appendChild(said);
         while (reader.childNodes.length > browserPage.readerLines) reader.removeChild(reader.firstChild);
       }
+      browserPage.showLine(line);
+    },
+    showLine: function (line) {
       var panel = document.getElementById('transcript-lines');
-      if (panel) panel.value += (panel.value === '' ? '' : '\n') + line;
+      if (panel) panel.appendChild(document.createTextNode((panel.firstChild ? '\n' : '') + line));
     },
     chained: false,
 
@@ -198,24 +202,33 @@ mergeInto(LibraryManager.library, {
     var status = browserPage.status();
     status.state = 'running';
     window.addEventListener('keydown', browserPage.onKeyDown, true);
+    // The page tells of a change of the screen's size as a resize of the window.
     window.addEventListener('resize', browserPage.drawShown);
     var save = document.getElementById('save-picture');
     // The button is the picture key, F12, as the keyboard gives it.
     if (save) save.addEventListener('click', function () { browserPage.typeKey('F12'); });
-    // The transcript of the pages before this one, when this one was chained to.
+    // The transcript and the keys of the pages before this one, when this one was chained to.
     try {
-      var before = browserPage.chained ? window.sessionStorage.getItem('transcript') : null;
-      window.sessionStorage.removeItem('transcript');
-      if (before) JSON.parse(before).forEach(function (line) {
-        browserPage.transcript.push(line);
-        var panel = document.getElementById('transcript-lines');
-        if (panel) panel.value += (panel.value === '' ? '' : '\n') + line;
-      });
+      var before = browserPage.chained && JSON.parse(window.sessionStorage.getItem('session'));
+      window.sessionStorage.removeItem('session');
+      if (before) {
+        status.start = before.start;
+        status.keys = before.keys;
+        before.transcript.forEach(function (line) {
+          browserPage.transcript.push(line);
+          browserPage.showLine(line);
+        });
+      }
     } catch (error) {
-      // Without the session's storage the transcript starts with this page.
+      // Without the session's storage the transcript and the keys start with this page.
     }
     var canvas = document.getElementById('shown');
     if (canvas) canvas.focus();
+  },
+
+  browser_page_key_taken__deps: ['$browserPage'],
+  browser_page_key_taken: function (name) {
+    browserPage.status().keys.push(UTF8ToString(name));
   },
 
   browser_page_offer_keys__deps: ['$browserPage'],
@@ -381,8 +394,10 @@ mergeInto(LibraryManager.library, {
         .then(function (response) {
           if (!response.ok) return wakeUp(1);
           try {
+            var status = browserPage.status();
             window.sessionStorage.setItem(key, text);
-            window.sessionStorage.setItem('transcript', JSON.stringify(browserPage.transcript));
+            window.sessionStorage.setItem('session', JSON.stringify(
+                { start: status.start, keys: status.keys, transcript: browserPage.transcript }));
           } catch (error) {
             return wakeUp(2);
           }

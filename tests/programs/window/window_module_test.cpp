@@ -89,12 +89,13 @@ TEST_F(LonelyProgram, AutoGoesOnInTheTerminalWhenNoWindowOpens) {
     writeFile(folder_ + "/lsan", "leak:libdbus-1.so\n");
     for (const auto& [what, program, display] : cases) {
         const std::string errors = folder_ + "/errors", screen = folder_ + "/screen";
-        // script gives the program a terminal of its own.
+        // script gives the program a terminal of its own, of a size that shows the screen: keys
+        // from a script wait while the screen is hidden.
         const std::string command = "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
                                     std::string(display) + " LSAN_OPTIONS=suppressions='" + folder_ +
-                                    "/lsan' TERM=xterm script -qec \"'" + program + "' --keys='" + folder_ +
-                                    "/keys' --key-delay=0 2>'" + errors + "'\" /dev/null >'" + screen +
-                                    "' </dev/null";
+                                    "/lsan' TERM=xterm LINES=30 COLUMNS=100 script -qec \"'" + program +
+                                    "' --keys='" + folder_ + "/keys' --key-delay=0 2>'" + errors +
+                                    "'\" /dev/null >'" + screen + "' </dev/null";
         EXPECT_EQ(exitStatus(std::system(command.c_str())), 0) << what << ": " << readFile(errors);
         // SDL may say why the display did not answer; the program itself has nothing to say.
         EXPECT_EQ(readFile(errors).find("NEWTON-UNIT"), std::string::npos)

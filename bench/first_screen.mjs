@@ -125,8 +125,9 @@ const steps = [
   ['script-run', 'script ran'], ['module-instantiated', 'instantiated'], ['drawn', 'drawn'], ['screen', 'screen'],
 ];
 
-// blank: the blank page's median, of all its loads, which no cache changes.
-function table(results, pages, blank) {
+// Each page against the blank page loaded the same way, a first visit or after another page.
+function table(results, pages) {
+  const blank = median(results['one-canvas'].map((times) => times.screen));
   const lines = [['page'.padEnd(18), ...steps.map(([, title]) => title.padStart(13)), 'ratio'.padStart(8)].join('')];
   for (const name of pages) {
     const cells = steps.map(([step]) => {
@@ -168,11 +169,9 @@ try {
   await server.close();
   console.log(`Milliseconds from navigation, processors ${slowdown}x slower, medians of ${runs} runs`);
   siteFolders.forEach((folder, number) => console.log(`  ${number}/: ${folder}`));
-  const blank = median([...first['one-canvas'], ...next['one-canvas']].map((times) => times.screen));
-  console.log(`\nFirst visit (nothing cached)\n${table(first, pages, blank)}\n`);
-  console.log(`Next page (after the page before it in a tour)\n${table(next, pages, blank)}\n`);
-  console.log(`ratio: the first screen against the blank page's (${blank.toFixed(1)}, the median of all its loads);`);
-  console.log(`the target is at most ${target.toFixed(1)}x`);
+  console.log(`\nFirst visit (nothing cached)\n${table(first, pages)}\n`);
+  console.log(`Next page (after the page before it in a tour)\n${table(next, pages)}\n`);
+  console.log(`ratio: the first screen against the blank page's in the same table; the target is at most ${target.toFixed(1)}x`);
 } finally {
   await browser.close();
   rmSync(served, { recursive: true, force: true });

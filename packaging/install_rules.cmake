@@ -31,10 +31,20 @@ set(metainfoName org.example.tarvelin.metainfo.xml)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${metainfoName} ${CMAKE_BINARY_DIR}/packaging/${metainfoName} @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${metainfoName} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The completion is written from the programs' table of options by a tool built for it, so
+# that an option added to the table is completed too.
+add_executable(write_completion ${CMAKE_CURRENT_LIST_DIR}/completion/write_completion.cpp)
+target_link_libraries(write_completion PRIVATE console_start)
+set(completionFile ${CMAKE_BINARY_DIR}/packaging/tarvelin-units.bash)
+add_custom_command(OUTPUT ${completionFile}
+  COMMAND write_completion ${completionFile}
+  DEPENDS write_completion
+  COMMENT "Writing the bash completion of the options")
+add_custom_target(completion ALL DEPENDS ${completionFile})
 # bash-completion loads a completion by the name of the program being completed.
 foreach(program IN ITEMS tarvelin newton-unit bisection-unit)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/completion/tarvelin-units.bash
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})
+  install(FILES ${completionFile} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+    RENAME ${program})
 endforeach()
 
 # The licence and the history, where Debian keeps them for every package.

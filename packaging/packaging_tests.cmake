@@ -8,7 +8,8 @@ add_test(NAME packaging_debian_package
   COMMAND bash ${packagingTests}/debian_package_test.sh ${CMAKE_CPACK_COMMAND} ${cpackFolder} ${PROJECT_VERSION}
           ${runtimeLibraries})
 add_test(NAME packaging_help_matches_manual
-  COMMAND bash ${packagingTests}/help_matches_manual_test.sh ${CMAKE_BINARY_DIR}/bin ${manualFolder})
+  COMMAND bash ${packagingTests}/help_matches_manual_test.sh ${CMAKE_BINARY_DIR}/bin ${manualFolder}
+          ${completionFile})
 add_test(NAME packaging_debian_checks
   COMMAND bash ${packagingTests}/debian_checks_test.sh ${CMAKE_CPACK_COMMAND} ${cpackFolder} ${CMAKE_BINARY_DIR}/bin)
 # All three install from the same build tree, which keeps one install manifest.

@@ -1,17 +1,17 @@
 // Key scripts: every character is one key as typed, "<Name>" a named key, line ends ignored.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/exit_status.h"
 #include "core/key.h"
 
 namespace console {
 
-struct KeyScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct KeyScriptError : StartFailure {
+    using StartFailure::StartFailure;
 };
 
 // The longest key script a program reads, in bytes: what is left of it when the program

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/exit_status.h"
 #include "session/handover.h"
 
 namespace console {
@@ -11,12 +12,6 @@ namespace console {
 // The executable of a program of the package: its name in small letters, found only
 // beside the running executable.
 std::string executableOf(const std::string& program);
-
-// The program to be started is not there.
-constexpr int missingProgramStatus = 3;
-// The program is there but cannot be started: no run bit, no program file, a failed start,
-// or no temporary file for the hand-over.
-constexpr int unstartableProgramStatus = 4;
 
 struct ChainFailure {
     int status = unstartableProgramStatus;

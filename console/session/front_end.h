@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/exit_status.h"
 #include "core/key.h"
 #include "core/screen.h"
 #include "session/handover.h"
@@ -27,8 +28,6 @@ struct ProgramEnd {
     EndReason reason = EndReason::Ended;
     std::string message;  // shown on standard error once the front end has let go
 };
-
-constexpr int interruptedStatus = 130;
 
 // Takes one finished line of what a person reads on the screen.
 using LineSink = std::function<void(const std::string& line)>;

@@ -65,13 +65,6 @@ std::string decoded(const std::string& text) {
     return value;
 }
 
-bool isStateText(const std::string& text) {
-    if (text.size() > longestStateText) return false;
-    for (char c : text)
-        if (c < 32 || c > 126 || c == '"') return false;
-    return true;
-}
-
 bool isName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name)
@@ -115,6 +108,13 @@ bool nextLine(const std::string& text, std::size_t& at, std::string& line) {
 }
 
 }  // namespace
+
+bool isStateText(const std::string& text) {
+    if (text.size() > longestStateText) return false;
+    for (char c : text)
+        if (c < 32 || c > 126 || c == '"') return false;
+    return true;
+}
 
 std::string serializeHandover(const Handover& handover) {
     // Built by appending rather than through a stream, so that a program needs no streams

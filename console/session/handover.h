@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "core/exit_status.h"
 #include "core/screen.h"
 #include "session/carried_values.h"
 
@@ -28,12 +28,14 @@ struct Handover {
     CarriedValues carried;
 };
 
-struct HandoverError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct HandoverError : StartFailure {
+    using StartFailure::StartFailure;
 };
 
 // Texts of the record are printable ASCII without a double quote, at most this long.
 constexpr std::size_t longestStateText = 255;
+// Whether a text is one the record carries; the command line takes no other display kind.
+bool isStateText(const std::string& text);
 
 std::string serializeHandover(const Handover& handover);
 // Throws HandoverError naming what is wrong; accepts only a complete, well-formed hand-over.

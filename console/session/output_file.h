@@ -4,18 +4,18 @@
 #pragma once
 
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "core/exit_status.h"
 
 namespace console {
 
 // A file that cannot be written; the program ends with fileFailureStatus.
-struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct FileError : StartFailure {
+    using StartFailure::StartFailure;
+    int status() const override { return fileFailureStatus; }
 };
-
-constexpr int fileFailureStatus = 1;
 
 // "cannot write the trace /x/t: No such file or directory", the name made printable.
 std::string fileFailureText(const std::string& what, const std::string& path, int error);

@@ -3,18 +3,18 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "core/decimal_digits.h"
+#include "core/exit_status.h"
 
 namespace console {
 
 constexpr int defaultKeyDelayMilliseconds = 300;
 constexpr int longestKeyDelayMilliseconds = 60000;
 
-struct CommandLineError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct CommandLineError : StartFailure {
+    using StartFailure::StartFailure;
 };
 
 // The chosen front end cannot start here, as a window without a display; chosen
@@ -24,8 +24,8 @@ struct FrontEndUnavailable : CommandLineError {
 };
 
 // The program cannot start with what it was given, as a key script that cannot be read.
-struct StartError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct StartError : StartFailure {
+    using StartFailure::StartFailure;
 };
 
 // A key delay as given on the command line or carried in a hand-over, if it is one.

@@ -1,4 +1,4 @@
-// The options every program of the package takes.
+// The command line of every program of the package, as its options leave it (option_table.h).
 #pragma once
 
 #include <optional>
@@ -28,12 +28,7 @@ struct CommandLine {
     bool version = false;
 };
 
-// The text of a key script file, "-" for standard input. Throws StartError when it cannot be read.
-std::string keyScriptFileText(const std::string& file);
-
 // Throws CommandLineError naming the offending argument.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
-
-std::string usageText(const std::string& executable, const std::string& summary);
 
 }  // namespace console

@@ -43,7 +43,7 @@ std::unique_ptr<FrontEnd> makeTerminal(const FrontEndStart& start) {
 
 #ifdef WITH_WINDOW
 std::unique_ptr<FrontEnd> makeWindow(const FrontEndStart& start) {
-    return makeWindowFrontEnd(start.carried, start.line.scaling);
+    return makeWindowFrontEnd({start.carried, start.line.scaling});
 }
 // Without its module the window is not there to choose, as without a display.
 bool windowHere() { return windowDisplayAvailable() && windowModuleLoads(); }
@@ -60,11 +60,11 @@ std::unique_ptr<FrontEnd> makeBrowser(const FrontEndStart& start) {
 }
 bool always() { return true; }
 
-const FrontEndEntry registry[] = {
+constexpr FrontEndEntry registry[] = {
     {"browser", makeBrowser, 1, always, KeysGiven::AsInput, StandardStreams::Free},
 };
 #else
-const FrontEndEntry registry[] = {
+constexpr FrontEndEntry registry[] = {
     {"terminal", makeTerminal, 2, terminalHere, KeysGiven::AsReplayed, StandardStreams::Taken},
     {"window", makeWindow, 1, windowHere, KeysGiven::AsReplayed, StandardStreams::Free},
     {"headless", makeHeadless, 0, nullptr, KeysGiven::AsInput, StandardStreams::Free},

@@ -11,6 +11,8 @@
 #include "session/output_file.h"
 #include "start/command_line.h"
 #include "start/front_end_registry.h"
+#include "start/key_script_file.h"
+#include "start/usage_text.h"
 #include "wrappers/key_recorder.h"
 #include "wrappers/key_replay_front_end.h"
 #include "wrappers/trace.h"
@@ -154,68 +156,80 @@ void tellFailure(const std::string& program, const std::string& failure) {
     }
 }
 
-int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
-    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    const std::string executable = argc > 0 ? argv[0] : info.name;
-    if (line.help) {
-        writeText(stdout, usageText(executable, info.summary));
-        return 0;
-    }
-    if (line.version) {
-        writeText(stdout, info.name + " " + PACKAGE_VERSION + "\n");
-        return 0;
-    }
+// Answers --help and --version, which run nothing; false for a line that runs the program.
+bool answeredAtOnce(const CommandLine& line, const std::string& executable, const ProgramInfo& info) {
+    if (line.help) writeText(stdout, usageText(executable, info.summary));
+    if (line.version && !line.help) writeText(stdout, info.name + " " + PACKAGE_VERSION + "\n");
+    return line.help || line.version;
+}
 
-    // Everything from outside is checked before anything is shown.
-    Screen screen;
+// All a program runs with, from the hand-over or from its own command line.
+struct StartInput {
     StateRecord state;
     std::optional<Handover> handover;
     SessionFiles files;
-    if (const auto handoverText = handedOverText(line.handoverDescriptor, info.name)) {
-        handover = parseHandover(*handoverText);
-        info.checkState(handover->state);
-        state = handover->state;
-        files = {RecordSettings::read(handover->carried), TranscriptSettings::read(handover->carried),
-                 TraceSettings::read(handover->carried), SessionFile::Continued};
-    } else {
-        state = info.defaultState(line.displayKind.value_or("C"));
-        files = {{line.recordFile}, {line.transcriptFile}, {line.traceFile}, SessionFile::Started};
-    }
+    // For a program started on its own: the front ends to try and the keys of its script.
     std::vector<const FrontEndEntry*> candidates;
     std::vector<Key> scriptKeys;
-    if (!handover) {
-        candidates = frontEndCandidates(line);
-        if (line.keysFile) scriptKeys = parseKeyScript(keyScriptFileText(*line.keysFile));
+};
+
+// Everything from outside, checked before anything is shown.
+StartInput checkedInput(const CommandLine& line, const ProgramInfo& info) {
+    StartInput input;
+    if (const auto handoverText = handedOverText(line.handoverDescriptor, info.name)) {
+        input.handover = parseHandover(*handoverText);
+        info.checkState(input.handover->state);
+        input.state = input.handover->state;
+        const CarriedValues& carried = input.handover->carried;
+        input.files = {RecordSettings::read(carried), TranscriptSettings::read(carried),
+                       TraceSettings::read(carried), SessionFile::Continued};
+        return input;
     }
-    // Opened only now, so that a recording may go to the file the script came from.
-    OpenSessionFiles opened(files);
+    input.state = info.defaultState(line.displayKind.value_or("C"));
+    input.files = {{line.recordFile}, {line.transcriptFile}, {line.traceFile}, SessionFile::Started};
+    input.candidates = frontEndCandidates(line);
+    if (line.keysFile) input.scriptKeys = parseKeyScript(keyScriptFileText(*line.keysFile));
+    return input;
+}
+
+// The front end with the wrappers around it; the trace, if one is kept, is also given apart.
+struct WrappedFrontEnd {
     std::unique_ptr<FrontEnd> frontEnd;
-    StartKind start = StartKind::OnItsOwn;
-    if (handover) {
-        frontEnd = frontEndOfHandover(line, *handover);
-        screen.restore(handover->screen);
-        start = StartKind::Chained;
+    Trace* trace = nullptr;
+};
+
+// Makes the front end, giving it the screen handed over, if one was.
+WrappedFrontEnd wrappedFrontEnd(const CommandLine& line, const StartInput& input, OpenSessionFiles& opened,
+                                Screen& screen) {
+    WrappedFrontEnd wrapped;
+    if (input.handover) {
+        wrapped.frontEnd = frontEndOfHandover(line, *input.handover);
+        screen.restore(input.handover->screen);
     } else {
-        frontEnd = frontEndOf(line, candidates, scriptKeys);
+        wrapped.frontEnd = frontEndOf(line, input.candidates, input.scriptKeys);
     }
     // The trace is kept nearest the front end, so that it sees each key as the program does.
-    Trace* trace = nullptr;
     if (opened.trace) {
-        auto traced = std::make_unique<Trace>(std::move(frontEnd), std::move(*opened.trace));
-        trace = traced.get();
-        frontEnd = std::move(traced);
+        auto traced = std::make_unique<Trace>(std::move(wrapped.frontEnd), std::move(*opened.trace));
+        wrapped.trace = traced.get();
+        wrapped.frontEnd = std::move(traced);
     }
-    frontEnd = withSessionFiles(std::move(frontEnd), opened, screen);
+    wrapped.frontEnd = withSessionFiles(std::move(wrapped.frontEnd), opened, screen);
+    return wrapped;
+}
 
-    Console console(*frontEnd, screen);
+// Runs the program's body to its end and lets the front end go; the exit status.
+int runSession(WrappedFrontEnd& wrapped, Screen& screen, const StartInput& input, const ProgramInfo& info,
+               const ProgramBody& body) {
+    Console console(*wrapped.frontEnd, screen);
     ProgramEnd end;
     try {
-        if (trace != nullptr) trace->traceStart(info.name, state);
-        body(console, state, start);
+        if (wrapped.trace != nullptr) wrapped.trace->traceStart(info.name, input.state);
+        body(console, input.state, input.handover ? StartKind::Chained : StartKind::OnItsOwn);
     } catch (const ProgramEnd& ended) {
         end = ended;
     }
-    const std::string failure = frontEnd->finish(screen, end.reason);
+    const std::string failure = wrapped.frontEnd->finish(screen, end.reason);
     if (!end.message.empty()) tellFailure(info.name, end.message);
     if (!failure.empty()) {
         tellFailure(info.name, failure);
@@ -224,24 +238,26 @@ int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody
     return end.status;
 }
 
+int runChecked(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (answeredAtOnce(line, argc > 0 ? argv[0] : info.name, info)) return 0;
+    const StartInput input = checkedInput(line, info);
+    // Opened only now, so that a recording may go to the file the script came from.
+    OpenSessionFiles opened(input.files);
+    Screen screen;
+    WrappedFrontEnd wrapped = wrappedFrontEnd(line, input, opened, screen);
+    return runSession(wrapped, screen, input, info, body);
+}
+
 }  // namespace
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
     try {
         return runChecked(argc, argv, info, body);
-    } catch (const CommandLineError& error) {
-        writeText(stderr, info.name + ": " + error.what() + "\n");
-    } catch (const KeyScriptError& error) {
-        writeText(stderr, info.name + ": " + error.what() + "\n");
-    } catch (const HandoverError& error) {
-        writeText(stderr, info.name + ": " + error.what() + "\n");
-    } catch (const StartError& error) {
-        writeText(stderr, info.name + ": " + error.what() + "\n");
-    } catch (const FileError& error) {
-        writeText(stderr, info.name + ": " + error.what() + "\n");
-        return fileFailureStatus;
+    } catch (const StartFailure& failure) {
+        writeText(stderr, info.name + ": " + failure.what() + "\n");
+        return failure.status();
     }
-    return badInputStatus;
 }
 
 }  // namespace console

@@ -22,8 +22,6 @@ struct ProgramInfo {
 
 using ProgramBody = std::function<void(Console&, const StateRecord&, StartKind)>;
 
-constexpr int badInputStatus = 2;
-
 int runProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
 
 }  // namespace console

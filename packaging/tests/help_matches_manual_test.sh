@@ -1,11 +1,29 @@
 #!/usr/bin/env bash
 # Each program's --help and its manual page tell the same: the same options, the same
-# key-script names, the same exit statuses and the same one-line summary.
-# Arguments: the folder of the built programs, the folder of the configured pages.
+# key-script names, the same exit statuses and the same one-line summary; and the shell
+# completes every long option of --help and the values its usage names.
+# Arguments: the folder of the built programs, the folder of the configured pages, the
+# completion written at build time.
 set -euo pipefail
 bin=$1
 pages=$2
-source "$(dirname "$0")/checks.sh"
+completion=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/checks.sh"
+[ -f /usr/share/bash-completion/bash_completion ] || fail "bash-completion is missing (apt-get install bash-completion)"
+[ -f "$completion" ] || fail "no completion $completion"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+: >"$work/tour.keys"
+
+# complete LINE...: the completions of each line, in a folder that holds only tour.keys.
+complete() {
+    (cd "$work" && bash -c 'source /usr/share/bash-completion/bash_completion; source "$1"; source "$2"
+        shift 2
+        for line; do complete_line _tarvelin_units "$line"; done' completion "$here/completion.sh" "$completion" "$@")
+}
+# The long options of a usage with their values as it shows them, as --keys=FILE.
+usage_options() { grep -oE '^  (-[a-z], )?--[a-z][a-z-]*(=[^ ]+)?' | sed 's/^ *\(-[a-z], \)\{0,1\}//'; }
 
 # The page as a reader sees it, on lines long enough that nothing is broken or hyphenated.
 render() { groff -man -Tascii -P-cbou -rLL=2000n -rHY=0 "$1"; }
@@ -49,5 +67,18 @@ for program in tarvelin newton-unit bisection-unit; do
     name_line=$(section NAME <<<"$text" | sed 's/^ *//')
     expect_equal "$program: NAME line and --help summary" \
         "$(tr '[:upper:]' '[:lower:]' <<<"$program - $summary")" "$(tr '[:upper:]' '[:lower:]' <<<"$name_line")"
+
+    # Every long option but the one only the programs pass is offered after "--", and nothing else.
+    expect_equal "$program: long options of --help and options completed" \
+        "$(options <<<"$help" | grep -- '^--' | grep -vx -- --handover-fd)" \
+        "$(complete "$program --" | sed 's/=$//' | LC_ALL=C sort)"
+    # A file is completed as a file, a choice by its words, as the usage shows them.
+    while IFS= read -r usage; do
+        option=${usage%%=*} value=${usage#*=}
+        case $value in
+            FILE) expect_equal "$program: completion of $option=" "tour.keys" "$(complete "$program $option=to")" ;;
+            *"|"*) expect_equal "$program: completion of $option=" "${value//|/$'\n'}" "$(complete "$program $option=")" ;;
+        esac
+    done < <(usage_options <<<"$help" | grep =)
 done
-echo "--help and the manual pages agree"
+echo "--help, the manual pages and the completion agree"

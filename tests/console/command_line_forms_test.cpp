@@ -35,6 +35,17 @@ TEST(CommandLineForms, AValueCanBeTheNextWord) {
     EXPECT_EQ(parseCommandLine({"--keys", "--odd-name"}).keysFile, "--odd-name");
 }
 
+TEST(CommandLineForms, EachKindOfValueIsTakenWhereItsRowSays) {
+    EXPECT_TRUE(parseCommandLine({"-h"}).help);
+    EXPECT_TRUE(parseCommandLine({"--version"}).version);
+    EXPECT_EQ(parseCommandLine({"--scaling=nearest"}).scaling, "nearest");
+    EXPECT_EQ(parseCommandLine({"--scaling", "even"}).scaling, "even");
+    EXPECT_EQ(parseCommandLine({"--console=window", "--keys=k", "--key-delay=60000"}).keyDelayMilliseconds,
+              60000);
+    EXPECT_EQ(parseCommandLine({"--handover-fd=9999"}).handoverDescriptor, 9999);
+    EXPECT_EQ(parseCommandLine({"--console=auto"}).console, "auto");
+}
+
 TEST(CommandLineForms, TwoDashesEndTheOptions) {
     EXPECT_EQ(parseCommandLine({"--console=headless", "--"}).console, "headless");
     EXPECT_EQ(refusalOf({"--", "--keys=k"}), "unexpected argument '--keys=k' (try --help)");
@@ -64,6 +75,14 @@ TEST(CommandLineForms, EveryRefusalSaysWhatIsWrongAndPointsAtHelp) {
         {{"--console=window", "--trace", "t"},
          "--dump-text, --dump-png and --trace need --console=headless (try --help)"},
         {{"--handover-fd"}, "--handover-fd needs a file descriptor number (try --help)"},
+        {{"--handover-fd=12345"}, "--handover-fd needs a file descriptor number, not '12345' (try --help)"},
+        {{"--scaling"}, "--scaling needs even or nearest (try --help)"},
+        {{"--scaling=smooth"}, "--scaling needs even or nearest, not 'smooth' (try --help)"},
+        {{"--keys=k", "--key-delay=60001"},
+         "--key-delay needs a number of milliseconds from 0 to 60000, not '60001' (try --help)"},
+        {{"--key-delay=0"}, "--key-delay needs --keys and a console other than headless (try --help)"},
+        {{"--console=headless", "--keys=k", "--key-delay=0"},
+         "--key-delay needs --keys and a console other than headless (try --help)"},
     };
     for (const auto& c : cases) EXPECT_EQ(refusalOf(c.arguments), c.message) << c.arguments.front();
 }
@@ -72,9 +91,10 @@ TEST(CommandLineForms, AHandOverTakesNoOtherOption) {
     // Each would be left unused: the program before hands over what the next one runs with.
     const std::string refusal =
         "--handover-fd takes no other option: the program before hands over the front end, the keys, the "
-        "dumps, the trace, the recording and the transcript (try --help)";
-    for (const std::string other : {"--console=headless", "--display=M", "--keys=k", "--dump-text=t",
-                                    "--dump-png=p", "--trace=t", "--record=r", "--transcript=t"}) {
+        "recording, the transcript, the dumps and the trace (try --help)";
+    for (const std::string other :
+         {"--console=headless", "--console=auto", "--display=M", "--keys=k", "--dump-text=t", "--dump-png=p",
+          "--trace=t", "--record=r", "--transcript=t", "--scaling=even"}) {
         EXPECT_EQ(refusalOf({"--handover-fd=3", other}), refusal) << other;
         EXPECT_EQ(refusalOf({other, "--handover-fd", "3"}), refusal) << other;
     }

@@ -28,6 +28,26 @@ TEST(CommandLine, AnEmptyDisplayKindIsADisplayKind) {
     EXPECT_EQ(parseCommandLine({"--display="}).displayKind, "");
 }
 
+TEST(CommandLine, TakesTheDisplayKindsAHandOverCarries) {
+    // The kind goes into the package state, which a chain of programs hands on.
+    const std::string longest(255, 'C');
+    for (const std::string& kind : {longest, std::string("a plain ~ kind"), std::string(" ")})
+        EXPECT_EQ(parseCommandLine({"--display=" + kind}).displayKind, kind) << kind;
+    const std::string refusal =
+        "--display needs a display kind of at most 255 printable ASCII characters without a double quote, "
+        "the "
+        "most a chain of programs hands on (try --help)";
+    for (const std::string& kind : {longest + "C", std::string(1000, 'C'), std::string("C\""),
+                                    std::string("C\x1f"), std::string("\x7f"), std::string("\xc3\xa9")}) {
+        try {
+            parseCommandLine({"--display", kind});
+            ADD_FAILURE() << kind << " was taken";
+        } catch (const CommandLineError& error) {
+            EXPECT_EQ(error.what(), refusal) << kind;
+        }
+    }
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {"--console=tv"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "start/command_line.h"
+#include "start/usage_text.h"
 
 namespace console {
 namespace {

@@ -319,10 +319,11 @@ void WindowFrontEnd::closeWindow() {
     SDL_Quit();
 }
 
-FrontEnd* tarvelinMakeWindowFrontEnd(const CarriedValues& carried,
-                                     const std::optional<std::string>& scaling) {
+FrontEnd* tarvelinMakeWindowFrontEnd(const WindowModuleSettings& settings) {
+    const CarriedValues& carried = settings.carried;
     auto place = readWindowPlace(carried);
     auto rehearsal = WindowRehearsal::fromEnvironment(carried);
+    const auto& scaling = settings.scaling;
     const PixelScaling chosen = scaling ? (*scaling == "nearest" ? PixelScaling::Nearest : PixelScaling::Even)
                                         : readPixelScaling(carried);
     return new WindowFrontEnd(place, std::move(rehearsal), chosen);

@@ -70,10 +70,9 @@ bool windowDisplayAvailable() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
 }
 
-std::unique_ptr<FrontEnd> makeWindowFrontEnd(const CarriedValues& carried,
-                                             const std::optional<std::string>& scaling) {
+std::unique_ptr<FrontEnd> makeWindowFrontEnd(const WindowModuleSettings& settings) {
     if (!windowModuleLoads()) throw WindowError(windowModuleProblem());
-    return std::unique_ptr<FrontEnd>(loadedModule().factory(carried, scaling));
+    return std::unique_ptr<FrontEnd>(loadedModule().factory(settings));
 }
 
 }  // namespace console

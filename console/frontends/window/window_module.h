@@ -22,12 +22,21 @@ struct WindowError : FrontEndUnavailable {
 constexpr const char* windowModuleFileName = "tarvelin-window.so";
 constexpr const char* windowModuleInstallFolder = "../lib/tarvelin-units/front-ends";
 
-// The module's one entry point: a window front end made with new from the carried settings,
-// which the caller owns. Throws WindowError when no window opens, and HandoverError when
-// the carried settings are bad. Declared here so that the module's definition and the
-// loader's use are checked against the same type.
+// What a window is made from, handed to the module as one, so that a setting added later
+// changes neither the entry point's type nor the loader.
+struct WindowModuleSettings {
+    // The values the program before carried; empty for a program started on its own.
+    const CarriedValues& carried;
+    // --scaling as given on the command line, "even" or "nearest", which outweighs a carried one.
+    std::optional<std::string> scaling;
+};
+
+// The module's one entry point: a window front end made with new from the settings, which
+// the caller owns. Throws WindowError when no window opens, and HandoverError when the
+// carried settings are bad. Declared here so that the module's definition and the loader's
+// use are checked against the same type.
 extern "C" __attribute__((visibility("default"))) FrontEnd* tarvelinMakeWindowFrontEnd(
-    const CarriedValues& carried, const std::optional<std::string>& scaling);
+    const WindowModuleSettings& settings);
 using WindowFrontEndFactory = decltype(&tarvelinMakeWindowFrontEnd);
 constexpr const char* windowFrontEndFactoryName = "tarvelinMakeWindowFrontEnd";
 
@@ -41,9 +50,6 @@ std::string windowModuleProblem();
 // found when the window opens.
 bool windowDisplayAvailable();
 // Opens the module on first use; throws WindowError when it or the window cannot be opened.
-// Carried values are empty for a program started on its own.
-// scaling is --scaling as given on the command line, which outweighs a carried one.
-std::unique_ptr<FrontEnd> makeWindowFrontEnd(const CarriedValues& carried,
-                                             const std::optional<std::string>& scaling = std::nullopt);
+std::unique_ptr<FrontEnd> makeWindowFrontEnd(const WindowModuleSettings& settings);
 
 }  // namespace console

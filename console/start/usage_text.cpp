@@ -1,0 +1,121 @@
+#include "start/usage_text.h"
+
+#include <algorithm>
+
+#include "core/exit_status.h"
+#include "core/key_script.h"
+#include "session/start_failures.h"
+#include "start/option_table.h"
+
+namespace console {
+
+#ifdef __EMSCRIPTEN__
+
+// A web page passes its program only --display, never --help, and tells a person itself what
+// the keys do; so the page's programs leave the usage out of what a browser downloads.
+std::string usageText(const std::string& executable, const std::string& summary) {
+    return "Usage: " + executable + " [OPTION]...\n" + summary + "\n";
+}
+
+#else
+
+namespace {
+
+// The help of each option starts in this column, after two blanks at least.
+constexpr std::size_t helpColumn = 21;
+
+std::string optionLabel(const OptionRow& row) {
+    std::string label = "  ";
+    if (row.letter != 0) {
+        label += '-';
+        label += row.letter;
+        label += ", ";
+    }
+    label += "--";
+    label += row.name;
+    if (row.value == OptionValue::Choice || row.value == OptionValue::FrontEnd) {
+        label += '=';
+        label += choicesOf(row);
+    } else if (row.value != OptionValue::None) {
+        label += '=';
+        label += row.valueName;
+    }
+    return label;
+}
+
+// Appends the option and its help lines; a label too long to leave room stands on a line of its own.
+void appendOptionHelp(std::string& text, const OptionRow& row) {
+    std::string label = optionLabel(row);
+    if (label.size() + 2 > helpColumn) {
+        text += label;
+        text += '\n';
+        label.clear();
+    }
+    const std::string_view help = row.help;
+    std::size_t start = 0;
+    while (start <= help.size()) {
+        const auto end = std::min(help.find('\n', start), help.size());
+        text += label;
+        text.append(helpColumn - label.size(), ' ');
+        text += help.substr(start, end - start);
+        text += '\n';
+        label.clear();
+        start = end + 1;
+    }
+}
+
+// The notes name these numbers, which the programs' browser builds carry as plain text.
+static_assert(longestKeyScript == 1048576 && defaultKeyDelayMilliseconds == 300);
+static_assert(fileFailureStatus == 1 && badInputStatus == 2 && missingProgramStatus == 3 &&
+              unstartableProgramStatus == 4 && interruptedStatus == 130);
+
+constexpr const char* usageNotes =
+    "\n"
+    "A value follows its option after = or as the next word (--keys FILE); -- ends\n"
+    "the options.\n"
+    "\n"
+    "A key script types every character as one key; line ends are ignored; <Enter>, <Esc>,\n"
+    "<Backspace>, <Tab>, <Space>, <F1>...<F12>, <Up>, <Down>, <Left>, <Right>, <Home>, <End>,\n"
+    "<PgUp>, <PgDn>, <Ins>, <Del> name keys, and <lt> types '<'. <Unknown> types a key no\n"
+    "question takes, as a recording names Ctrl+A; a letter beyond ASCII is recorded by its\n"
+    "number in the code page, as <code130>. A script holds at most 1048576 bytes.\n"
+    "\n"
+    "In the terminal and the window, F12 saves the screen as a PNG in the current folder,\n"
+    "named with the program and the time, and says so on standard error; a picture that\n"
+    "cannot be saved ends the program with status 1.\n"
+    "\n"
+    "Exit status: 0 at a normal end, 1 when a file cannot be written (a dump, the trace, the\n"
+    "recording, the transcript or an F12 picture), 2 for a bad command line, key script or\n"
+    "hand-over, 3 when a program of the package to be started is missing, 4 when it is there\n"
+    "but cannot be started, 130 when stopped by Ctrl+C, a signal or a closed window.\n"
+    "\n"
+    "Examples:\n"
+    "  Into the Newton unit, back, into the bisection unit and out, headless, keeping a\n"
+    "  picture of the last screen (each space is refused with a beep):\n"
+    "    printf '1 3 2 4' >tour.keys\n"
+    "    tarvelin --console=headless --keys=tour.keys --dump-png=last.png\n"
+    "  Typing again in the terminal, a key every 300 ms, what was typed before:\n";
+
+}  // namespace
+
+std::string usageText(const std::string& executable, const std::string& summary) {
+    // The examples name the program as a user types it once it is installed.
+    const std::string program = executable.substr(executable.find_last_of('/') + 1);
+    std::string text = "Usage: ";
+    text += executable;
+    text += " [OPTION]...\n";
+    text += summary;
+    text += "\n\n";
+    for (const auto& row : optionTable()) appendOptionHelp(text, row);
+    text += usageNotes;
+    text += "    ";
+    text += program;
+    text += " --record=session.keys\n    ";
+    text += program;
+    text += " --console=terminal --keys=session.keys\n";
+    return text;
+}
+
+#endif
+
+}  // namespace console

@@ -27,8 +27,7 @@ declare -A allowed=(
     [web]="web newton bisection package poly shell session core"
 )
 # A unit's program starts through the console's start-up; only these files reach it.
-declare -A startersAllowed=([shell/unit_program.h]=1 [shell/unit_program.cpp]=1 [package/main.cpp]=1
-                          [web/multi_call.cpp]=1)
+declare -A startersAllowed=([shell/unit_program.h]=1 [shell/unit_program.cpp]=1 [package/main.cpp]=1)
 
 faults=0
 while IFS= read -r file; do

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "bisection/bisection_program.h"
+#include "core/exit_status.h"
 #include "newton/newton_program.h"
 #include "package/package_program.h"
-#include "start/program.h"
 
 namespace web {
 

@@ -69,9 +69,11 @@ void Transcript::writeNewLines(const Screen& screen) {
     for (const std::string& line : reading_.newLines(screen)) writeLine(line);
 }
 
+// The screen is shown first: what is read off it follows at once, but a person sees it
+// without waiting for the reading.
 void Transcript::present(const Screen& screen) {
-    writeNewLines(screen);
     inner().present(screen);
+    writeNewLines(screen);
 }
 
 std::optional<Key> Transcript::waitForKey() {

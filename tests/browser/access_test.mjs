@@ -144,7 +144,7 @@ test('once visited, the site starts and chains without the network, from the cac
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
   const page = await context.newPage();
   // A cache of an older build, which the new one replaces.
-  await page.goto(`${site.address}tarvelin.js`);
+  await page.goto(`${site.address}manifest.webmanifest`);
   await page.evaluate(() => caches.open('roots-of-polynomials-older-build'));
   await page.goto(`${site.address}tarvelin.html`);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });

@@ -46,9 +46,13 @@ private:
     // Hands the picture last shown to the page as a PNG file to download.
     void savePicture();
 
+    // Draws the screen on the page's canvas.
+    void draw(const Screen& screen);
+
     std::deque<Key> scripted_;
-    std::unique_ptr<ScreenPixels> pixels_ = std::make_unique<ScreenPixels>();
-    std::vector<std::uint8_t> rgba_;
+    // Left as they come: each present writes every pixel before the page reads any.
+    std::unique_ptr<ScreenPixels> pixels_{new ScreenPixels};
+    bool painted_ = false;
     // The names of the keys offered, as key scripts write them, and those the page shows.
     std::string offered_;
     std::string shownOffer_;

@@ -1,6 +1,3 @@
-#include "bisection/bisection_unit.h"
-#include "shell/unit_program.h"
+#include "bisection/bisection_program.h"
 
-int main(int argc, char** argv) {
-    return shell::runUnit<bisection::BisectionUnit>(argc, argv, shell::bisectionUnit);
-}
+int main(int argc, char** argv) { return bisection::programMain(argc, argv); }

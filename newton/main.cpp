@@ -1,4 +1,3 @@
-#include "newton/newton_unit.h"
-#include "shell/unit_program.h"
+#include "newton/newton_program.h"
 
-int main(int argc, char** argv) { return shell::runUnit<newton::NewtonUnit>(argc, argv, shell::newtonUnit); }
+int main(int argc, char** argv) { return newton::programMain(argc, argv); }

@@ -8,7 +8,8 @@ if(TARGET console_terminal)
   list(APPEND runtimeLibraries libncursesw6)
 endif()
 if(TARGET tarvelin-window)
-  list(APPEND runtimeLibraries libsdl2-2.0-0)
+  # The window module answers the window's X errors through Xlib itself.
+  list(APPEND runtimeLibraries libsdl2-2.0-0 libx11-6)
 endif()
 
 set(CPACK_GENERATOR DEB)

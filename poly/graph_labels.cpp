@@ -1,5 +1,4 @@
 // The ticks and number labels of the graph's two axes.
-#include <algorithm>
 #include <string>
 
 #include "core/number_text.h"
@@ -19,11 +18,13 @@ std::string inField(std::string text, std::size_t width) {
 }
 
 // Prints a label in the plot area. A label that would start off the screen is left out,
-// and one on the last plot row is cut at column 80, so that it never wraps onto the
-// polynomial's rows below.
-void printLabel(console::Console& console, int16_t row, int16_t column, std::string text) {
+// and one that would run past column 80 is moved left so that it ends there, on its own
+// row: wrapped onto the next row, or cut short above the polynomial, its digits would read
+// as another number.
+void printLabel(console::Console& console, int16_t row, int16_t column, const std::string& text) {
     if (row < 1 || row > lastPlotTextRow || column < 1 || column > console::textColumns) return;
-    if (row == lastPlotTextRow) text.resize(std::min<std::size_t>(text.size(), std::size_t(81 - column)));
+    const int lastColumn = column + int(text.size()) - 1;
+    if (lastColumn > console::textColumns) column = int16_t(console::textColumns + 1 - int(text.size()));
     console.printAt(row, column, text);
 }
 

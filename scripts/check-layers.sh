@@ -24,6 +24,8 @@ declare -A allowed=(
     [newton]="newton poly shell session core"
     [bisection]="bisection poly shell session core"
     [package]="package shell session core"
+    # The site's one module: every program of the package, above them all.
+    [web]="web newton bisection package poly shell session core"
 )
 # A unit's program starts through the console's start-up; only these files reach it.
 declare -A startersAllowed=([shell/unit_program.h]=1 [shell/unit_program.cpp]=1 [package/main.cpp]=1)
@@ -47,7 +49,8 @@ while IFS= read -r file; do
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(git ls-files 'console/*.h' 'console/*.cpp' 'shell/*.h' 'shell/*.cpp' 'poly/*.h' 'poly/*.cpp' \
-    'newton/*.h' 'newton/*.cpp' 'bisection/*.h' 'bisection/*.cpp' 'package/*.h' 'package/*.cpp')
+    'newton/*.h' 'newton/*.cpp' 'bisection/*.h' 'bisection/*.cpp' 'package/*.h' 'package/*.cpp' \
+    'web/*.h' 'web/*.cpp')
 
 # The core is the pure model: the C++ library's headers only, none of a platform's (they end
 # in ".h", the C++ library's do not).

@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Builds the three programs for the browser with Debian's emscripten and lays out a folder
-# of static files to serve as it is: a page per program, its .js and its .wasm.
-#   web/build.sh [BUILD_FOLDER]      (default build/browser; the pages go to BUILD_FOLDER/site)
+# Builds the three programs for the browser with Debian's emscripten, as one module, and
+# lays out a folder of static files to serve as it is: a page per program, the module's
+# .js and .wasm that every page loads, the picture encoder, the icons, the manifest and
+# the service worker.
+#   web/build.sh [--checked] [BUILD_FOLDER]      (default build/browser; the pages go to
+#                                                BUILD_FOLDER/site)
+# --checked lays out BUILD_FOLDER/site-checked instead, with the module that traps where a
+# wait passes through a function not built to wait (web/waiting_functions.txt), for tests.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+module=tarvelin-units
+folder=site
+if [ "${1:-}" = --checked ]; then
+    module=tarvelin-units-checked
+    folder=site-checked
+    shift
+fi
 build=${1:-$repo/build/browser}
-site=$build/site
+site=$build/$folder
 
 if ! command -v emcmake >/dev/null || ! command -v em++ >/dev/null; then
     echo "emscripten is missing. Install it with: apt-get install -y emscripten" >&2
@@ -25,8 +37,7 @@ fi
 
 emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWITH_TESTS=OFF -DWARNINGS_AS_ERRORS=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator" >/dev/null
-cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target tarvelin newton-unit bisection-unit picture-encoder \
-    animation-encoder
+cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target "$module" picture-encoder animation-encoder
 
 rm -rf "$site"
 mkdir -p "$site"
@@ -34,11 +45,13 @@ page() {
     local program=$1 title=$2
     sed -e "s|@PROGRAM@|$program|g" -e "s|@PAGE@|$program.html|g" -e "s|@TITLE@|$title|g" \
         "$repo/web/page.html" >"$site/$program.html"
-    cp "$build/bin/$program.js" "$build/bin/$program.wasm" "$site/"
 }
 page tarvelin "TARVELIN — roots of polynomials"
 page newton-unit "NEWTON-UNIT — Newton's method"
 page bisection-unit "BISECTION-UNIT — the bisection method"
+# The one module of all three programs, which each page starts as its own.
+cp "$build/bin/$module.js" "$site/tarvelin-units.js"
+cp "$build/bin/$module.wasm" "$site/tarvelin-units.wasm"
 cp "$repo/web/index.html" "$site/index.html"
 # Loaded by a page only when it saves a picture.
 cp "$build/bin/picture-encoder.js" "$build/bin/picture-encoder.wasm" "$site/"

@@ -7,7 +7,9 @@ const files = [@FILES@];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName)
-    .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'reload' }))))
+    // Asked of the server again, but taken from the browser's cache where it is unchanged:
+    // the page has just fetched the module.
+    .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

@@ -11,6 +11,14 @@ namespace {
 
 const char* const failuresSetting = "deferred-failures";
 
+// The lines the programs write are printable already, with escapes of their own that must not
+// be escaped twice; any other is made printable as outside text.
+std::string printableLine(std::string_view line) {
+    for (const char c : line)
+        if (c < ' ' || c > '~') return printableText(line);
+    return std::string(line);
+}
+
 }  // namespace
 
 DeferredFailures DeferredFailures::read(const CarriedValues& values) {
@@ -18,7 +26,7 @@ DeferredFailures DeferredFailures::read(const CarriedValues& values) {
     const std::string carried = carriedText(values, failuresSetting).value_or("");
     for (std::size_t start = 0; start < carried.size();) {
         const auto end = std::min(carried.find('\n', start), carried.size());
-        failures.add(printableText(std::string_view(carried).substr(start, end - start)));
+        if (end > start) failures.add(printableLine(std::string_view(carried).substr(start, end - start)));
         start = end + 1;
     }
     return failures;

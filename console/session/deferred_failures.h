@@ -12,7 +12,8 @@ namespace console {
 
 class DeferredFailures {
 public:
-    // Those of the programs before; each line made printable, as it comes from outside.
+    // Those of the programs before; each line made printable, as it comes from outside, unless
+    // it is printable already.
     static DeferredFailures read(const CarriedValues& values);
     void write(CarriedValues& values) const;
 

@@ -1,9 +1,11 @@
 #include "session/handover.h"
 
 #include <set>
+#include <string_view>
 
 #include "core/decimal_digits.h"
-#include "core/hex_digits.h"
+#include "core/hex_bytes.h"
+#include "core/percent_text.h"
 #include "core/printable_text.h"
 
 namespace console {
@@ -13,76 +15,62 @@ namespace {
 constexpr const char* firstLine = "HANDOVER 1";
 constexpr const char* lastLine = "END";
 constexpr std::size_t cellCount = textCellCount;
+constexpr std::size_t longestName = 64;
 
-std::string hexOf(const std::vector<std::uint8_t>& bytes) {
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (auto byte : bytes) appendHexByte(text, byte);
-    return text;
+// Every refusal: "hand-over: " and the parts of the reason, joined in one place.
+[[noreturn]] void fail(std::string_view reason, std::string_view name = {}, std::string_view rest = {}) {
+    std::string message = "hand-over: ";
+    message.append(reason).append(name).append(rest);
+    throw HandoverError(message);
 }
 
-std::vector<std::uint8_t> bytesOfHex(const std::string& text, std::size_t expected, const std::string& what) {
-    if (text.size() != expected * 2) throw HandoverError("hand-over: " + what + " has the wrong length");
-    std::vector<std::uint8_t> bytes(expected);
-    for (std::size_t i = 0; i < expected; ++i) {
-        const int high = hexValue(text[2 * i]);
-        const int low = hexValue(text[2 * i + 1]);
-        if (high < 0 || low < 0) throw HandoverError("hand-over: " + what + " is not hexadecimal");
-        bytes[i] = std::uint8_t(high * 16 + low);
+std::vector<std::uint8_t> bytesOfHex(const std::string& text, std::size_t count, std::string_view what) {
+    std::vector<std::uint8_t> bytes(count);
+    switch (console::bytesOfHex(text, bytes)) {
+        case HexFault::WrongLength:
+            fail(what, " has the wrong length");
+        case HexFault::NotHexadecimal:
+            fail(what, " is not hexadecimal");
+        case HexFault::None:
+            break;
     }
     return bytes;
 }
 
-// Front-end values may hold blanks and any byte; they travel percent-encoded.
-std::string encoded(const std::string& value) {
-    std::string text;
-    for (char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte > 32 && byte < 127 && byte != '%') {
-            text += c;
-        } else {
-            text += '%';
-            appendHexByte(text, byte);
-        }
-    }
-    return text;
-}
-
 std::string decoded(const std::string& text) {
-    std::string value;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            value += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) throw HandoverError("hand-over: a front-end value ends inside an escape");
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
-        if (high < 0 || low < 0) throw HandoverError("hand-over: a front-end value has a bad escape");
-        value += char(high * 16 + low);
-        i += 2;
+    PercentDecoded value = percentDecoded(text);
+    switch (value.fault) {
+        case PercentFault::EndsInsideEscape:
+            fail("a front-end value ends inside an escape");
+        case PercentFault::BadEscape:
+            fail("a front-end value has a bad escape");
+        case PercentFault::None:
+            break;
     }
-    return value;
+    return std::move(value.value);
 }
 
 bool isName(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
+    if (name.empty() || name.size() > longestName) return false;
     for (char c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'))
             return false;
     return true;
 }
 
-int16_t integerOf(const std::string& text, int low, int high, const std::string& what) {
+// What is named by its two parts, as "field " and the field's name.
+int16_t integerOf(const std::string& text, int low, int high, std::string_view what,
+                  std::string_view name = {}) {
     // Six characters at most, a minus sign among them.
     const bool negative = !text.empty() && text[0] == '-';
     const auto magnitude = decimalValue(std::string_view(text).substr(negative ? 1 : 0), negative ? 5 : 6);
-    if (!magnitude) throw HandoverError("hand-over: " + what + " is not a number");
+    if (!magnitude) fail(what, name, " is not a number");
     const int value = negative ? -*magnitude : *magnitude;
-    if (value < low || value > high) throw HandoverError("hand-over: " + what + " is out of range");
+    if (value < low || value > high) fail(what, name, " is out of range");
     return int16_t(value);
 }
 
+// The line's first count - 1 words, each ended by a blank, and the rest of it as the last.
 std::vector<std::string> wordsOf(const std::string& line, std::size_t count) {
     std::vector<std::string> words;
     std::size_t start = 0;
@@ -105,6 +93,128 @@ bool nextLine(const std::string& text, std::size_t& at, std::string& line) {
     line.assign(text, at, end - at);
     at = end + 1;
     return true;
+}
+
+// What the lines read so far have given, and which of them came already.
+struct HandoverReading {
+    Handover handover;
+    std::set<std::string> fieldNames;
+    std::set<std::string> screenParts;
+};
+
+// "field int NAME VALUE" or "field text NAME "TEXT"".
+void readStateField(const std::string& rest, HandoverReading& reading) {
+    const auto parts = wordsOf(rest, 3);
+    if (parts.size() != 3 || !isName(parts[1])) fail("malformed field");
+    const std::string& name = parts[1];
+    if (!reading.fieldNames.insert(name).second) fail("field ", name, " twice");
+    if (parts[0] == "int") {
+        reading.handover.state.push_back({name, integerOf(parts[2], -32768, 32767, "field ", name)});
+        return;
+    }
+    if (parts[0] != "text") fail("field of unknown type");
+    const std::string& quoted = parts[2];
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
+        fail("field ", name, " is not a quoted text");
+    std::string value = quoted.substr(1, quoted.size() - 2);
+    if (!isStateText(value)) fail("field ", name, " holds a bad text");
+    reading.handover.state.push_back({name, std::move(value)});
+}
+
+// "frontend NAME VALUE", the value percent-encoded.
+void readFrontEndValue(const std::string& rest, HandoverReading& reading) {
+    const auto parts = wordsOf(rest, 2);
+    if (parts.size() != 2 || !isName(parts[0])) fail("malformed front-end line");
+    if (!reading.handover.carried.emplace(parts[0], decoded(parts[1])).second)
+        fail("front-end value ", parts[0], " twice");
+}
+
+void readMode(const std::string& value, Screen::State& screen) {
+    if (value == "text")
+        screen.mode = ScreenMode::Text;
+    else if (value == "graphics")
+        screen.mode = ScreenMode::Graphics;
+    else
+        fail("unknown screen mode");
+}
+
+// "ROW COLUMN shown|hidden"; column 81 only on the last row, after its last cell was written.
+void readCursor(const std::string& value, Screen::State& screen) {
+    const auto words = wordsOf(value, 3);
+    if (words.size() != 3) fail("malformed cursor");
+    screen.row = integerOf(words[0], 1, textRows, "cursor row");
+    screen.column = integerOf(words[1], 1, textColumns + 1, "cursor column");
+    if (screen.column > textColumns && screen.row != textRows) fail("cursor column is out of range");
+    if (words[2] == "shown")
+        screen.cursorVisibility = CursorVisibility::Shown;
+    else if (words[2] == "hidden")
+        screen.cursorVisibility = CursorVisibility::Hidden;
+    else
+        fail("unknown cursor visibility");
+}
+
+void readColours(const std::string& value, Screen::State& screen) {
+    const auto words = wordsOf(value, 3);
+    if (words.size() != 3) fail("malformed colours");
+    screen.foreground = std::uint8_t(integerOf(words[0], 0, 15, "foreground"));
+    screen.background = std::uint8_t(integerOf(words[1], 0, 15, "background"));
+    screen.border = std::uint8_t(integerOf(words[2], 0, 15, "border"));
+}
+
+// Each cell as its code and a byte of foreground and background.
+void readCells(const std::string& value, Screen::State& screen) {
+    const auto bytes = bytesOfHex(value, cellCount * 2, "screen cells");
+    for (std::size_t i = 0; i < cellCount; ++i)
+        screen.cells[i] =
+            Cell{bytes[2 * i], std::uint8_t(bytes[2 * i + 1] >> 4), std::uint8_t(bytes[2 * i + 1] & 15)};
+}
+
+void readCodes(const std::string& value, Screen::State& screen) {
+    const auto bytes = bytesOfHex(value, cellCount, "screen codes");
+    std::copy(bytes.begin(), bytes.end(), screen.graphicsCodes.begin());
+}
+
+// Eight pixels a byte, the leftmost in the highest bit.
+void readPixels(const std::string& value, Screen::State& screen) {
+    const auto bytes = bytesOfHex(value, pixelCount / 8, "screen pixels");
+    for (std::size_t i = 0; i < pixelCount; ++i) screen.pixels[i] = (bytes[i / 8] >> (7 - i % 8)) & 1;
+}
+
+struct ScreenPart {
+    const char* name;
+    void (*read)(const std::string& value, Screen::State& screen);
+};
+constexpr ScreenPart screenParts[] = {
+    {"mode", readMode},   {"cursor", readCursor}, {"colours", readColours},
+    {"cells", readCells}, {"codes", readCodes},   {"pixels", readPixels},
+};
+
+// "screen PART VALUE", each of the parts once.
+void readScreenPart(const std::string& rest, HandoverReading& reading) {
+    const auto parts = wordsOf(rest, 2);
+    if (parts.size() != 2) fail("malformed screen line");
+    if (!reading.screenParts.insert(parts[0]).second) fail("screen ", printableText(parts[0]), " twice");
+    for (const ScreenPart& part : screenParts) {
+        if (parts[0] == part.name) {
+            part.read(parts[1], reading.handover.screen);
+            return;
+        }
+    }
+    fail("unknown screen line");
+}
+
+// One line between the first and the last, by the word it begins with.
+void readLine(const std::string& line, HandoverReading& reading) {
+    const auto words = wordsOf(line, 2);
+    if (words.size() != 2) fail("malformed line");
+    if (words[0] == "field")
+        readStateField(words[1], reading);
+    else if (words[0] == "frontend")
+        readFrontEndValue(words[1], reading);
+    else if (words[0] == "screen")
+        readScreenPart(words[1], reading);
+    else
+        fail("unknown line");
 }
 
 }  // namespace
@@ -139,120 +249,36 @@ std::string serializeHandover(const Handover& handover) {
         cells.push_back(cell.code);
         cells.push_back(std::uint8_t(cell.foreground << 4 | cell.background));
     }
-    out += "screen cells " + hexOf(cells) + '\n';
-    out += "screen codes " + hexOf({screen.graphicsCodes.begin(), screen.graphicsCodes.end()}) + '\n';
+    out += "screen cells " + hexOfBytes(cells) + '\n';
+    out += "screen codes " + hexOfBytes(screen.graphicsCodes) + '\n';
     std::vector<std::uint8_t> packed(pixelCount / 8, 0);
     for (std::size_t i = 0; i < pixelCount; ++i)
         if (screen.pixels[i]) packed[i / 8] |= std::uint8_t(0x80 >> (i % 8));
-    out += "screen pixels " + hexOf(packed) + '\n';
+    out += "screen pixels " + hexOfBytes(packed) + '\n';
     for (const auto& [name, value] : handover.carried)
-        out += "frontend " + name + ' ' + encoded(value) + '\n';
+        out += "frontend " + name + ' ' + percentEncoded(value) + '\n';
     out += std::string(lastLine) + '\n';
     return out;
 }
 
 Handover parseHandover(const std::string& text) {
-    Handover handover;
-    handover.screen.pixels.assign(pixelCount, 0);
     std::size_t at = 0;
     std::string line;
-    if (!nextLine(text, at, line) || line != firstLine)
-        throw HandoverError("hand-over: not a hand-over of this package");
-    std::set<std::string> seen;
-    std::set<std::string> fieldNames;
+    if (!nextLine(text, at, line) || line != firstLine) fail("not a hand-over of this package");
+    HandoverReading reading;
+    reading.handover.screen.pixels.assign(pixelCount, 0);
     bool ended = false;
     while (nextLine(text, at, line)) {
-        if (ended) throw HandoverError("hand-over: text after its end");
-        if (line == lastLine) {
+        if (ended) fail("text after its end");
+        if (line == lastLine)
             ended = true;
-            continue;
-        }
-        const auto words = wordsOf(line, 2);
-        if (words.size() != 2) throw HandoverError("hand-over: malformed line");
-        const auto& kind = words[0];
-        if (kind == "field") {
-            const auto parts = wordsOf(words[1], 3);
-            if (parts.size() != 3 || !isName(parts[1])) throw HandoverError("hand-over: malformed field");
-            if (!fieldNames.insert(parts[1]).second)
-                throw HandoverError("hand-over: field " + parts[1] + " twice");
-            if (parts[0] == "int") {
-                handover.state.push_back({parts[1], integerOf(parts[2], -32768, 32767, "field " + parts[1])});
-            } else if (parts[0] == "text") {
-                const auto& quoted = parts[2];
-                if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
-                    throw HandoverError("hand-over: field " + parts[1] + " is not a quoted text");
-                auto value = quoted.substr(1, quoted.size() - 2);
-                if (!isStateText(value))
-                    throw HandoverError("hand-over: field " + parts[1] + " holds a bad text");
-                handover.state.push_back({parts[1], std::move(value)});
-            } else {
-                throw HandoverError("hand-over: field of unknown type");
-            }
-            continue;
-        }
-        if (kind == "frontend") {
-            const auto parts = wordsOf(words[1], 2);
-            if (parts.size() != 2 || !isName(parts[0]))
-                throw HandoverError("hand-over: malformed front-end line");
-            if (!handover.carried.emplace(parts[0], decoded(parts[1])).second)
-                throw HandoverError("hand-over: front-end value " + parts[0] + " twice");
-            continue;
-        }
-        if (kind != "screen") throw HandoverError("hand-over: unknown line");
-        const auto parts = wordsOf(words[1], 2);
-        if (parts.size() != 2) throw HandoverError("hand-over: malformed screen line");
-        const auto& what = parts[0];
-        const auto& value = parts[1];
-        if (!seen.insert(what).second)
-            throw HandoverError("hand-over: screen " + printableText(what) + " twice");
-        auto& screen = handover.screen;
-        if (what == "mode") {
-            if (value == "text") {
-                screen.mode = ScreenMode::Text;
-            } else if (value == "graphics") {
-                screen.mode = ScreenMode::Graphics;
-            } else {
-                throw HandoverError("hand-over: unknown screen mode");
-            }
-        } else if (what == "cursor") {
-            const auto numbers = wordsOf(value, 3);
-            if (numbers.size() != 3) throw HandoverError("hand-over: malformed cursor");
-            screen.row = integerOf(numbers[0], 1, textRows, "cursor row");
-            screen.column = integerOf(numbers[1], 1, textColumns + 1, "cursor column");
-            if (screen.column > textColumns && screen.row != textRows)
-                throw HandoverError("hand-over: cursor column is out of range");
-            if (numbers[2] == "shown") {
-                screen.cursorVisibility = CursorVisibility::Shown;
-            } else if (numbers[2] == "hidden") {
-                screen.cursorVisibility = CursorVisibility::Hidden;
-            } else {
-                throw HandoverError("hand-over: unknown cursor visibility");
-            }
-        } else if (what == "colours") {
-            const auto numbers = wordsOf(value, 3);
-            if (numbers.size() != 3) throw HandoverError("hand-over: malformed colours");
-            screen.foreground = std::uint8_t(integerOf(numbers[0], 0, 15, "foreground"));
-            screen.background = std::uint8_t(integerOf(numbers[1], 0, 15, "background"));
-            screen.border = std::uint8_t(integerOf(numbers[2], 0, 15, "border"));
-        } else if (what == "cells") {
-            const auto bytes = bytesOfHex(value, cellCount * 2, "screen cells");
-            for (std::size_t i = 0; i < cellCount; ++i)
-                screen.cells[i] = Cell{bytes[2 * i], std::uint8_t(bytes[2 * i + 1] >> 4),
-                                       std::uint8_t(bytes[2 * i + 1] & 15)};
-        } else if (what == "codes") {
-            const auto bytes = bytesOfHex(value, cellCount, "screen codes");
-            std::copy(bytes.begin(), bytes.end(), screen.graphicsCodes.begin());
-        } else if (what == "pixels") {
-            const auto bytes = bytesOfHex(value, pixelCount / 8, "screen pixels");
-            for (std::size_t i = 0; i < pixelCount; ++i) screen.pixels[i] = (bytes[i / 8] >> (7 - i % 8)) & 1;
-        } else {
-            throw HandoverError("hand-over: unknown screen line");
-        }
+        else
+            readLine(line, reading);
     }
-    if (!ended) throw HandoverError("hand-over: truncated");
-    for (const char* part : {"mode", "cursor", "colours", "cells", "codes", "pixels"})
-        if (!seen.count(part)) throw HandoverError(std::string("hand-over: screen ") + part + " is missing");
-    return handover;
+    if (!ended) fail("truncated");
+    for (const ScreenPart& part : screenParts)
+        if (!reading.screenParts.count(part.name)) fail("screen ", part.name, " is missing");
+    return std::move(reading.handover);
 }
 
 }  // namespace console

@@ -13,19 +13,29 @@ bool nothingToRead(std::uint8_t code) {
     return blankCode(code) || code == fieldCursorCode || (code >= firstBoxCode && code <= lastBoxCode);
 }
 
+// The code of what a person reads in one cell; nothing for a cell that carries nothing to
+// read (a frame line, the entry field's cursor, a blank, a cell that shows only pixels).
+// Every reading of the screen goes through here. A cell's text is made only where there is
+// one, which keeps reading a whole screen quick.
+std::optional<std::uint8_t> readableCode(const Screen& screen, int16_t row, int16_t column) {
+    const std::uint8_t code = screen.readableCodeAt(row, column);
+    if (nothingToRead(code)) return std::nullopt;
+    return code;
+}
+
 // What a row holds to read between two columns, with the blanks between its parts kept.
 std::string textBetween(const Screen& screen, int16_t row, int16_t firstColumn, int16_t lastColumn) {
     std::string text;
     std::size_t blanks = 0;
     for (int16_t column = firstColumn; column <= lastColumn; ++column) {
-        const std::string cell = readableCellText(screen, row, column);
-        if (cell.empty()) {
+        const auto code = readableCode(screen, row, column);
+        if (!code) {
             ++blanks;
             continue;
         }
         if (!text.empty()) text.append(blanks, ' ');
         blanks = 0;
-        text += cell;
+        text += utf8Of(*code);
     }
     return text;
 }
@@ -41,15 +51,15 @@ std::vector<Run> runsOf(const Screen& screen, int16_t row) {
     std::vector<Run> runs;
     bool inRun = false;
     for (int16_t column = 1; column <= textColumns; ++column) {
-        const std::string cell = readableCellText(screen, row, column);
-        if (cell.empty()) {
+        const auto code = readableCode(screen, row, column);
+        if (!code) {
             inRun = false;
             continue;
         }
         if (!inRun) runs.push_back({column, column, {}});
         inRun = true;
         runs.back().lastColumn = column;
-        runs.back().text += cell;
+        runs.back().text += utf8Of(*code);
     }
     return runs;
 }
@@ -79,27 +89,27 @@ std::string polynomialLineOf(const Screen& screen, const ReadingLayout& layout) 
     std::size_t blanks = 0;
     bool inPower = false;
     for (int16_t column = 1; column <= textColumns; ++column) {
-        const std::string power = readableCellText(screen, layout.powerRow, column);
-        const std::string term = readableCellText(screen, layout.polynomialRow, column);
-        if (!power.empty() && term.empty()) {
+        const auto power = readableCode(screen, layout.powerRow, column);
+        const auto term = readableCode(screen, layout.polynomialRow, column);
+        if (power && !term) {
             if (!inPower) {
                 if (!line.empty()) line.append(blanks, ' ');
                 line += "^";
             }
             blanks = 0;
-            line += power;
+            line += utf8Of(*power);
             inPower = true;
             continue;
         }
         if (inPower) blanks = 1;
         inPower = false;
-        if (term.empty()) {
+        if (!term) {
             ++blanks;
             continue;
         }
         if (!line.empty()) line.append(blanks, ' ');
         blanks = 0;
-        line += term;
+        line += utf8Of(*term);
     }
     return line;
 }
@@ -164,12 +174,6 @@ ScreenReading::Places placesOf(const Screen& screen, const ReadingLayout& layout
 bool isPrintable(Key key) { return !key.isExtended() && key.character >= ' '; }
 
 }  // namespace
-
-std::string readableCellText(const Screen& screen, int16_t row, int16_t column) {
-    const std::uint8_t code = screen.readableCodeAt(row, column);
-    if (nothingToRead(code)) return {};
-    return utf8Of(code);
-}
 
 std::string readableRowText(const Screen& screen, int16_t row) {
     return textBetween(screen, row, 1, textColumns);

@@ -17,11 +17,6 @@
 
 namespace console {
 
-// The text a person reads in one cell; empty for a cell that carries nothing to read (a
-// frame line, the entry field's cursor, a blank, a cell that shows only pixels). Every
-// reading of the screen goes through here.
-std::string readableCellText(const Screen& screen, int16_t row, int16_t column);
-
 // What a person reads on a row: its text without frame lines, the field cursor and the
 // blanks around it; empty for a row with nothing to read.
 std::string readableRowText(const Screen& screen, int16_t row);

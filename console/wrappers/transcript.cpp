@@ -19,13 +19,13 @@ void TranscriptSettings::write(CarriedValues& values) const {
     if (path) values[transcriptSetting] = *path;
 }
 
-std::string keyLineOf(Key key) {
+std::string keyLineOf(Key key, bool refused) {
     std::string name = keyName(key);
     if (name == "<lt>")
         name = "<";
     else if (name.size() > 2 && name.front() == '<')
         name = name.substr(1, name.size() - 2);
-    return "> " + name;
+    return "> " + name + (refused ? " (refused)" : "");
 }
 
 Transcript::Transcript(std::unique_ptr<FrontEnd> inner, const std::string& path, SessionFile start,
@@ -56,21 +56,38 @@ void Transcript::writeLine(const std::string& line) {
     if (!file_->write(line + "\n")) throw ProgramEnd{fileFailureStatus, EndReason::Failed, file_->failure()};
 }
 
+void Transcript::writeKeyLine(bool refused) {
+    if (!unwrittenKey_) return;
+    const Key key = *unwrittenKey_;
+    unwrittenKey_.reset();
+    writeLine(keyLineOf(key, refused));
+}
+
+// Anything but a beep after a key, the screen shown again or the end, means it was taken.
 void Transcript::writeNewLines(const Screen& screen) {
+    writeKeyLine(false);
     for (const std::string& line : reading_.newLines(screen)) writeLine(line);
 }
 
+// The screen is shown first: what is read off it follows at once, but a person sees it
+// without waiting for the reading.
 void Transcript::present(const Screen& screen) {
-    writeNewLines(screen);
     inner().present(screen);
+    writeNewLines(screen);
 }
 
 std::optional<Key> Transcript::waitForKey() {
+    writeKeyLine(false);
     const auto key = inner().waitForKey();
     if (!key) return key;
     reading_.keyTyped(*key);
-    writeLine(keyLineOf(*key));
+    unwrittenKey_ = key;
     return key;
+}
+
+void Transcript::beep() {
+    writeKeyLine(true);
+    inner().beep();
 }
 
 void Transcript::prepareHandover(const std::string& nextProgram, Handover& handover) {

@@ -19,8 +19,9 @@ struct TranscriptSettings {
     void write(CarriedValues& values) const;
 };
 
-// The line for a key typed in answer: "> 2", "> Enter", "> Space".
-std::string keyLineOf(Key key);
+// The line for a key typed in answer: "> 2", "> Enter", "> Space"; for a key the question
+// refused with a beep, "> x (refused)".
+std::string keyLineOf(Key key, bool refused = false);
 
 class Transcript : public PassingFrontEnd {
 public:
@@ -39,6 +40,8 @@ public:
     // Writes what there is to read since the last key, before the program waits.
     void present(const Screen& screen) override;
     std::optional<Key> waitForKey() override;
+    // A beep right after a key is the question refusing it.
+    void beep() override;
     void setReadingLayout(const ReadingLayout& layout) override {
         reading_.setLayout(layout);
         inner().setReadingLayout(layout);
@@ -48,6 +51,8 @@ public:
 
 private:
     void writeNewLines(const Screen& screen);
+    // The line of the key typed last, once what followed it tells whether it was taken.
+    void writeKeyLine(bool refused);
     // Every line of the transcript goes out here, finished; a line that cannot be written
     // ends the program.
     void writeLine(const std::string& line);
@@ -56,6 +61,8 @@ private:
     std::optional<OutputFile> file_;
     LineSink sink_;
     ScreenReading reading_;
+    // The key typed last, until its line is written.
+    std::optional<Key> unwrittenKey_;
 };
 
 }  // namespace console

@@ -104,20 +104,23 @@ test('without a touch screen the keys show on request', async () => {
 // To the first Newton step of x^2 - 2 from 3: x = 3 - 7/6.
 const newtonStep = '22<Enter>1<Enter>0<Enter>-2<Enter><Space><Space>Y3<Enter>';
 
-test('a screen reader hears each question and step; the transcript panel holds every line', async () => {
+test('a screen reader hears each question, step and refused key; the transcript panel holds every line', async () => {
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
   const page = await openProgram({ context, address: site.address }, 'newton-unit');
   assert.equal(await page.getByRole('application', { name: /^NEWTON-UNIT/ }).count(), 1, 'the screen is named');
   const reader = page.locator('#reader[aria-live="polite"]');
-  await typeScript(page, '2');
-  assert.match(await reader.innerText(), /^> 2$/m);
+  // The menu beeps at 5, which is no item.
+  await typeScript(page, '52');
+  assert.match(await reader.innerText(), /^> 5 \(refused\)\n> 2$/m);
   assert.match(await reader.innerText(), /^WHAT IS THE DEGREE OF YOUR POLYNOMIAL \?$/m);
   await typeScript(page, newtonStep.slice(1));
   assert.match(await reader.innerText(), /^STEP 1 +APPROXIMATE ROOT IS +1\.833333$/m);
 
   assert.equal(await page.locator('#transcript').isVisible(), false);
   await page.getByRole('button', { name: 'Transcript' }).click();
-  assert.equal(await page.locator('#transcript-lines').textContent(), headlessRun('newton-unit', newtonStep).transcript);
+  const panel = await page.locator('#transcript-lines').textContent();
+  assert.match(panel, /^SELECT THE TOPIC BY PRESSING THE NUMBER IN FRONT OF YOUR CHOICE\n.*\n> 5 \(refused\)\n> 2\n/m);
+  assert.equal(panel, headlessRun('newton-unit', '5' + newtonStep).transcript);
   await context.close();
 });
 
@@ -141,7 +144,7 @@ test('once visited, the site starts and chains without the network, from the cac
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
   const page = await context.newPage();
   // A cache of an older build, which the new one replaces.
-  await page.goto(`${site.address}tarvelin.js`);
+  await page.goto(`${site.address}manifest.webmanifest`);
   await page.evaluate(() => caches.open('roots-of-polynomials-older-build'));
   await page.goto(`${site.address}tarvelin.html`);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });

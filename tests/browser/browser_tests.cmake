@@ -27,13 +27,13 @@ if(WITH_BROWSER_TESTS)
     endif()
   endforeach()
 
-  set(browserPages screens chaining keyboard access layout session animation)
+  set(browserPages screens chaining keyboard access layout session tour animation)
   if(browserMissing)
     # Shown as skipped rather than left out, so that a machine without them says so.
     message(STATUS "Browser page tests skipped: missing ${browserMissing} "
                    "(apt-get install -y emscripten chromium; npm comes with Node.js 20)")
     list(TRANSFORM browserPages PREPEND pages. OUTPUT_VARIABLE skippedTests)
-    foreach(test IN LISTS skippedTests ITEMS download_size)
+    foreach(test IN LISTS skippedTests ITEMS download_size checked.screens checked.chaining)
       add_test(NAME browser.${test}
                COMMAND sh -c "echo 'missing: ${browserMissing}' >&2; exit 77")
       set_tests_properties(browser.${test} PROPERTIES SKIP_RETURN_CODE 77)
@@ -44,6 +44,11 @@ if(WITH_BROWSER_TESTS)
 
     add_test(NAME browser.site COMMAND ${browserRepo}/web/build.sh ${browserBuild})
     set_tests_properties(browser.site PROPERTIES FIXTURES_SETUP browserSite TIMEOUT 1500)
+    # The same site with the module that traps where a wait passes through a function not
+    # built to wait; after the site, whose build it shares.
+    add_test(NAME browser.site_checked COMMAND ${browserRepo}/web/build.sh --checked ${browserBuild})
+    set_tests_properties(browser.site_checked PROPERTIES FIXTURES_SETUP browserSiteChecked
+                         FIXTURES_REQUIRED browserSite TIMEOUT 600)
 
     # playwright-core as locked, into the build folder; it never downloads a browser.
     add_test(NAME browser.modules
@@ -53,7 +58,8 @@ if(WITH_BROWSER_TESTS)
     set_tests_properties(browser.modules PROPERTIES FIXTURES_SETUP browserModules TIMEOUT 600
                          ENVIRONMENT "PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1")
 
-    # Each program with its script, compressed as a server sends it, at most 123 KB.
+    # Compressed as a server sends them: the whole site at most 200 KB, each page with its
+    # script and module at most 125 KB.
     add_test(NAME browser.download_size COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/download_size.sh ${browserBuild}/site)
     set_tests_properties(browser.download_size PROPERTIES FIXTURES_REQUIRED browserSite)
 
@@ -63,6 +69,15 @@ if(WITH_BROWSER_TESTS)
         FIXTURES_REQUIRED "browserSite;browserModules"
         TIMEOUT 300
         ENVIRONMENT "PROGRAM_FOLDER=${CMAKE_BINARY_DIR}/bin;BROWSER_SITE=${browserBuild}/site;BROWSER_TEST_MODULES=${browserModules}")
+    endforeach()
+    # Every way the programs wait, through the checked module: the screens of each part of
+    # the units, and the chaining between the pages.
+    foreach(page IN ITEMS screens chaining)
+      add_test(NAME browser.checked.${page} COMMAND ${NODE_PROGRAM} ${CMAKE_CURRENT_LIST_DIR}/${page}_test.mjs)
+      set_tests_properties(browser.checked.${page} PROPERTIES
+        FIXTURES_REQUIRED "browserSiteChecked;browserModules"
+        TIMEOUT 300
+        ENVIRONMENT "PROGRAM_FOLDER=${CMAKE_BINARY_DIR}/bin;BROWSER_SITE=${browserBuild}/site-checked;BROWSER_TEST_MODULES=${browserModules}")
     endforeach()
   endif()
 endif()

@@ -44,7 +44,7 @@ test('the rest of a key script goes along to the next page', async () => {
 test('a bad hand-over is named, taken away, and the page then starts on its own', async () => {
   const page = await browser.context.newPage();
   // Any address of the site that runs no program, to reach its session storage.
-  await page.goto(`${browser.address}tarvelin.js`);
+  await page.goto(`${browser.address}manifest.webmanifest`);
   await page.evaluate(() => window.sessionStorage.setItem('handover:NEWTON-UNIT', 'not a hand-over'));
   await page.goto(`${browser.address}newton-unit.html`);
   await page.waitForFunction(() => window.consolePage?.state === 'ended');
@@ -61,7 +61,7 @@ test('a bad hand-over is named, taken away, and the page then starts on its own'
 test('a hand-over for another program is left to it', async () => {
   const page = await browser.context.newPage();
   // Any address of the site that runs no program, to reach its session storage.
-  await page.goto(`${browser.address}tarvelin.js`);
+  await page.goto(`${browser.address}manifest.webmanifest`);
   await page.evaluate(() => window.sessionStorage.setItem('handover:BISECTION-UNIT', 'kept'));
   await page.goto(`${browser.address}newton-unit.html`);
   await page.waitForFunction(() => window.consolePage?.state === 'waiting');

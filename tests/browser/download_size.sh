@@ -1,18 +1,51 @@
 #!/usr/bin/env bash
-# What a browser downloads for each program of the site, its .wasm and its .js as gzip -9
-# gives them, must stay within the limit.
-# Usage: download_size.sh SITE_FOLDER [LIMIT_BYTES]
+# What a browser downloads from the site, as gzip -9 gives it, must stay within the limits:
+# the whole site, everything the service worker keeps and the worker itself, at most
+# SITE_LIMIT bytes; each page's own download, the page with the scripts and the module it
+# names, at most PAGE_LIMIT bytes.
+# Usage: download_size.sh SITE_FOLDER [SITE_LIMIT_BYTES [PAGE_LIMIT_BYTES]]
 set -euo pipefail
 site=$1
-limit=${2:-123000}
+site_limit=${2:-200000}
+page_limit=${3:-125000}
 over=0
-for program in tarvelin newton-unit bisection-unit; do
-    wasm=$(gzip -9c "$site/$program.wasm" | wc -c)
-    js=$(gzip -9c "$site/$program.js" | wc -c)
-    total=$((wasm + js))
-    echo "$program: $total bytes (.wasm $wasm, .js $js), limit $limit"
-    if [ "$total" -gt "$limit" ]; then
-        echo "$program: the download is over the limit" >&2
+
+compressed() { gzip -9c "$site/$1" | wc -c; }
+
+# The worker's list of the files it keeps: const files = ['./', 'a.html', ...];
+kept=$(sed -n "s/^const files = \[\(.*\)\];$/\1/p" "$site/service-worker.js" | sed "s/[',]/ /g")
+if [ -z "$kept" ]; then
+    echo "service-worker.js names no files" >&2
+    exit 1
+fi
+total=$(compressed service-worker.js)
+for file in $kept; do
+    [ "$file" = ./ ] && continue
+    total=$((total + $(compressed "$file")))
+done
+echo "the whole site: $total bytes, limit $site_limit"
+if [ "$total" -gt "$site_limit" ]; then
+    echo "the whole site is over the limit" >&2
+    over=1
+fi
+
+for page in "$site"/*.html; do
+    name=$(basename "$page")
+    # index.html only sends the browser on to the package menu.
+    [ "$name" = index.html ] && continue
+    size=$(compressed "$name")
+    parts="$name $size"
+    # The scripts and the modules it loads, which it names, or which share a script's name.
+    # The service worker is the whole site's, counted above.
+    named=$(grep -o "[A-Za-z0-9_.-]*\.\(js\|wasm\)\b" "$page" | grep -v '^service-worker\.js$' || true)
+    for file in $(printf '%s\n' $named ${named//.js/.wasm} | sort -u); do
+        [ -f "$site/$file" ] || continue
+        size=$((size + $(compressed "$file")))
+        parts="$parts, $file $(compressed "$file")"
+    done
+    echo "$name: $size bytes ($parts), limit $page_limit"
+    if [ "$size" -gt "$page_limit" ]; then
+        echo "$name: the download is over the limit" >&2
         over=1
     fi
 done

@@ -84,6 +84,8 @@ export async function startContexts() {
   const server = await serveFolder(siteFolder);
   return {
     address: server.address,
+    // What the server was asked, in order, for every context.
+    requests: server.requests,
     // A context as openProgram takes it; options as Playwright's newContext.
     newContext: async (options = {}) => {
       const context = await browser.newContext(options);
@@ -109,10 +111,16 @@ async function pageStatus(page) {
   }
 }
 
+// The errors nothing on the page caught, by page: a program that has stopped that way
+// never settles.
+const pageErrors = new WeakMap();
+
 // Waits until the program waits for a key it has not been given, or has ended.
 async function settle(page, { path, waitsBefore }) {
   const deadline = Date.now() + settleMilliseconds;
   for (;;) {
+    const errors = pageErrors.get(page) ?? [];
+    if (errors.length > 0) throw new Error(`the page stopped: ${errors.join('; ')}`);
     const status = await pageStatus(page);
     const samePage = status.path === path;
     if (status.state === 'ended' && status.path !== '') return status;
@@ -124,6 +132,9 @@ async function settle(page, { path, waitsBefore }) {
 
 export async function openProgram(browser, program, query = '') {
   const page = await browser.context.newPage();
+  const errors = [];
+  pageErrors.set(page, errors);
+  page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`${browser.address}${program}.html${query}`);
   await settle(page, { path: '', waitsBefore: 0 });
   return page;

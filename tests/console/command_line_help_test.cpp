@@ -50,9 +50,11 @@ A key script types every character as one key; line ends are ignored; <Enter>, <
 question takes, as a recording names Ctrl+A; a letter beyond ASCII is recorded by its
 number in the code page, as <code130>. A script holds at most 1048576 bytes.
 
+In the window, F11 or Alt+Enter switches between the window and the full screen.
 In the terminal and the window, F12 saves the screen as a PNG in the current folder,
-named with the program and the time, and says so on standard error; a picture that
-cannot be saved ends the program with status 1.
+named with the program and the time, and says so at once; a picture that cannot be
+saved is said at once too, and the program goes on: at the end it is said on standard
+error, and the exit status is 1.
 
 Exit status: 0 at a normal end, 1 when a file cannot be written (a dump, the trace, the
 recording, the transcript, the animation or an F12 picture), 2 for a bad command line,

@@ -97,6 +97,17 @@ TEST(Handover, MalformedOrTruncatedIsRefusedWithAReason) {
                   "field int normalForeground 1\nfield int normalForeground 1\n"),
          "twice"},
         {replaced(good, "frontend keys 1%202", "frontend keys 1%2"), "bad escape"},
+        {replaced(good, "%0a%25\n", "%0a%2\n"), "a front-end value ends inside an escape"},
+        {replaced(good, "frontend console headless\n", "frontend console headless\nfrontend console x\n"),
+         "front-end value console twice"},
+        {replaced(good, "frontend console headless", "frontend console"), "malformed front-end line"},
+        {replaced(good, "screen mode text\n", "screen mode text\nscreen mode text\n"), "screen mode twice"},
+        {replaced(good, "screen mode text\n", ""), "screen mode is missing"},
+        {replaced(good, "screen cursor 25 81 hidden", "screen cursor 25 81 half"),
+         "unknown cursor visibility"},
+        {replaced(good, "screen colours 1 7 4", "screen colours 1 7"), "malformed colours"},
+        {replaced(good, "END\n", "window 1\nEND\n"), "unknown line"},
+        {replaced(good, "END\n", "frontend\nEND\n"), "malformed line"},
     };
     for (const auto& c : cases) {
         try {
@@ -105,6 +116,35 @@ TEST(Handover, MalformedOrTruncatedIsRefusedWithAReason) {
         } catch (const HandoverError& error) {
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
                 << "expected '" << c.reason << "', got '" << error.what() << "'";
+        }
+    }
+}
+
+// A state text and a name of exactly the longest length taken, and one longer.
+TEST(Handover, TextsAndNamesOfTheLongestLengthAreTakenAndOneMoreIsRefused) {
+    struct Case {
+        std::string name;
+        std::string text;
+        const char* reason;  // nothing when taken
+    };
+    const Case cases[] = {
+        {"kind", std::string(255, 'C'), nullptr},
+        {"kind", std::string(256, 'C'), "field kind holds a bad text"},
+        {"kind", std::string(255, ' '), nullptr},
+        {std::string(64, 'n'), "C", nullptr},
+        {std::string(65, 'n'), "C", "malformed field"},
+    };
+    for (const Case& c : cases) {
+        Handover sent = sampleHandover();
+        sent.state = {{c.name, c.text}};
+        const std::string written = serializeHandover(sent);
+        try {
+            const Handover received = parseHandover(written);
+            EXPECT_EQ(c.reason, nullptr) << c.name.size() << " " << c.text.size();
+            EXPECT_EQ(received.state, sent.state) << c.name.size() << " " << c.text.size();
+        } catch (const HandoverError& error) {
+            ASSERT_NE(c.reason, nullptr) << error.what();
+            EXPECT_EQ(std::string(error.what()), std::string("hand-over: ") + c.reason);
         }
     }
 }

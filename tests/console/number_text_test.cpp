@@ -140,6 +140,14 @@ TEST(TextToNumber, OutOfRangeSaturatesAndTinyIsZeroEvenUnderATrap) {
         {"." + std::string(39, '0') + "1", 0.0F},
         {"-." + std::string(39, '0') + "1", 0.0F},
         {"." + std::string(45, '0') + "1", 0.0F},
+        // The smallest normal magnitude, 1.17549435E-38, is kept; the float just below it,
+        // 1.17549421E-38, is too small for the range.
+        {"." + std::string(37, '0') + "117549435", 0x1p-126F},
+        {"-." + std::string(37, '0') + "117549435", -0x1p-126F},
+        {"." + std::string(37, '0') + "117549421", 0.0F},
+        // 1.701412E+38 typed out is the largest magnitude; 2^127 is beyond it and saturates.
+        {"170141173319264429905852091742258462720", 0x1.fffffep126F},
+        {"170141183460469231731687303715884105728", 0x1.fffffep126F},
     };
     for (const auto& row : cases) {
         Single read = 1.0F;

@@ -66,10 +66,10 @@ TEST(RecordCommandLine, TheDelayRunsFromNoneToAMinute) {
             << text;
 }
 
-TEST(RecordCommandLine, HelpNamesTheOptionsAndTheScreenshotKey) {
+TEST(RecordCommandLine, HelpNamesTheOptionsAndTheWindowsOwnKeys) {
     const std::string help = usageText("newton-unit", "Newton's method.");
-    for (const char* named :
-         {"--record=FILE", "--transcript=FILE", "--animation=FILE", "--key-delay=MS", "F12"})
+    for (const char* named : {"--record=FILE", "--transcript=FILE", "--animation=FILE", "--key-delay=MS",
+                              "F12", "F11", "Alt+Enter"})
         EXPECT_NE(help.find(named), std::string::npos) << named;
 }
 

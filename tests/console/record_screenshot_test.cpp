@@ -10,6 +10,7 @@
 
 #include "png/png_file.h"
 #include "png/screenshot.h"
+#include "session/deferred_failures.h"
 #include "support/files.h"
 #include "support/png_picture.h"
 
@@ -135,6 +136,50 @@ TEST_F(ScreenshotFolder, APictureThatCannotBeWrittenIsSaid) {
     const std::string said = saveScreenshot(renderPixels(Screen()), "no such folder/tarvelin");
     EXPECT_EQ(said.substr(0, 50), "cannot save the screen as no such folder/tarvelin-") << said;
     EXPECT_TRUE(files().empty());
+}
+
+TEST_F(ScreenshotFolder, FailedPicturesAreKeptAlongTheChainForTheEnd) {
+    const auto pixels = renderPixels(Screen());
+    struct Case {
+        const char* what;
+        std::vector<std::string> programs;  // one picture taken by each, a folder first where none is
+        std::size_t failedLines;
+    };
+    const Case cases[] = {
+        {"every picture saved", {"tarvelin", "tarvelin"}, 0},
+        {"one failed among saved ones", {"tarvelin", "gone/tarvelin", "tarvelin"}, 1},
+        {"two failed", {"gone/newton-unit", "gone/tarvelin"}, 2},
+    };
+    for (const Case& c : cases) {
+        // Each picture is taken by the next program of a chain, as a front end takes it, with
+        // what the program before carried.
+        CarriedValues carried;
+        std::vector<std::string> failed;
+        for (const std::string& program : c.programs) {
+            DeferredFailures failures = DeferredFailures::read(carried);
+            const Screenshot picture = takeScreenshot(pixels, program);
+            EXPECT_EQ(picture.saved, program.find('/') == std::string::npos)
+                << c.what << ": " << picture.line;
+            if (!picture.saved) {
+                failures.add(picture.line);
+                failed.push_back(picture.line);
+            }
+            carried.clear();
+            failures.write(carried);
+        }
+        ASSERT_EQ(failed.size(), c.failedLines) << c.what;
+        std::string expected;
+        for (const std::string& line : failed) expected += (expected.empty() ? "" : "\n") + line;
+        EXPECT_EQ(DeferredFailures::read(carried).lines(), expected) << c.what;
+        EXPECT_EQ(carried.empty(), failed.empty()) << c.what << ": nothing is carried for pictures saved";
+    }
+}
+
+TEST(DeferredFailures, ACarriedLineIsShownPrintableAndAPrintableOneAsItIs) {
+    // A hand-over is outside input, and its lines go to standard error; the lines the programs
+    // write are printable already, with their own escapes, which stay as they are.
+    const CarriedValues carried = {{"deferred-failures", "cannot save \x1B[2J\n\nsecond \\x41"}};
+    EXPECT_EQ(DeferredFailures::read(carried).lines(), "cannot save \\x1b[2J\nsecond \\x41");
 }
 
 }  // namespace

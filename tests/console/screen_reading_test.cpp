@@ -219,6 +219,8 @@ TEST(ReadingLayout, TheConsoleHandsItThroughTheWrappersToTheTranscript) {
         console.printAt(22, 1, "P(X)= X + 1");
         console.printAt(21, 8, "2");
         console.waitForKey();
+        // The key is told once the program goes on without a beep, here by showing the screen.
+        wrapper.present(screen);
         EXPECT_EQ(lines, told ? (Lines{"P(X)= X^2 + 1", "> 1"}) : (Lines{"2", "P(X)= X + 1", "> 1"})) << told;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -33,6 +34,12 @@ protected:
     Console& console() { return *console_; }
     Transcript& transcript() { return *transcript_; }
     std::string written() const { return readFile(path); }
+    // The key typed last is written once the program goes on without a beep; here, once it
+    // shows the screen again.
+    std::string writtenOnceTaken() {
+        transcript().present(screen);
+        return written();
+    }
 
     const std::string path = ::testing::TempDir() + "transcript_" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
@@ -50,7 +57,7 @@ TEST_F(TranscriptSession, TheRowsThatChangedComeBeforeTheKeyTopToBottom) {
     console().printAt(23, 1, "A ZERO IS IN THE INTERVAL");
     EXPECT_EQ(written(), "") << "nothing before the program waits";
     console().waitForKey();
-    EXPECT_EQ(written(), "STEP 1\nA ZERO IS IN THE INTERVAL\nPRESS SPACE BAR TO CONTINUE.\n> 2\n");
+    EXPECT_EQ(writtenOnceTaken(), "STEP 1\nA ZERO IS IN THE INTERVAL\nPRESS SPACE BAR TO CONTINUE.\n> 2\n");
 }
 
 TEST_F(TranscriptSession, ARowIsWrittenAgainOnlyWhenItsTextChanges) {
@@ -69,7 +76,7 @@ TEST_F(TranscriptSession, ARowIsWrittenAgainOnlyWhenItsTextChanges) {
     console().waitForKey();
     console().printAt(23, 1, "STEP 2");
     console().waitForKey();
-    EXPECT_EQ(written(),
+    EXPECT_EQ(writtenOnceTaken(),
               "STEP 1\nPRESS SP.BAR FOR ONE MORE STEP\n> 1\n"
               "STEP 2\n> 2\n"
               "> 3\n"
@@ -86,7 +93,7 @@ TEST_F(TranscriptSession, AScreenOfTheOtherKindIsReadFromTheTop) {
     console().printAt(2, 20, "N E W T O N");
     console().printAt(25, 1, "PRESS SPACE BAR");
     console().waitForKey();
-    EXPECT_EQ(written(), "N E W T O N\nSELECT\n> 1\nN E W T O N\nPRESS SPACE BAR\n> 2\n");
+    EXPECT_EQ(writtenOnceTaken(), "N E W T O N\nSELECT\n> 1\nN E W T O N\nPRESS SPACE BAR\n> 2\n");
 }
 
 TEST_F(TranscriptSession, AnAnswerThatStaysOnTheScreenIsReadOnce) {
@@ -104,7 +111,7 @@ TEST_F(TranscriptSession, AnAnswerThatStaysOnTheScreenIsReadOnce) {
     console().printAt(25, 1, "SURE ?");
     console().printAt(25, 78, fieldCursor);
     console().waitForKey();
-    EXPECT_EQ(written(), "HOW MANY ?\n> 1\n> 2\n> Enter\nHOW MANY ? 12\nSURE ?\n> y\n");
+    EXPECT_EQ(writtenOnceTaken(), "HOW MANY ?\n> 1\n> 2\n> Enter\nHOW MANY ? 12\nSURE ?\n> y\n");
 }
 
 TEST_F(TranscriptSession, AFullFieldIsFinishedByItsLastCharacter) {
@@ -123,7 +130,43 @@ TEST_F(TranscriptSession, AFullFieldIsFinishedByItsLastCharacter) {
     console().printAt(25, 1, "SURE ?");
     console().printAt(25, 78, fieldCursor);
     console().waitForKey();
-    EXPECT_EQ(written(), "WHICH ?\n> 1\n> 2\n> 3\nWHICH ? 123\nSURE ?\n> y\n");
+    EXPECT_EQ(writtenOnceTaken(), "WHICH ?\n> 1\n> 2\n> 3\nWHICH ? 123\nSURE ?\n> y\n");
+}
+
+// The key reader beeps at a key the question does not take and waits for the next.
+TEST_F(TranscriptSession, AKeyThatABeepAnswersIsWrittenRefused) {
+    struct Case {
+        const char* what;
+        std::string keys;
+        std::function<void(Console&, const std::string& key)> program;  // what it does with each key
+        std::string written;
+    };
+    const std::string question = "Y OR N ?\n";
+    const Case cases[] = {
+        {"a beep after each key", "x<F1>", [](Console& c, const std::string&) { c.beep(); },
+         question + "> x (refused)\n> F1 (refused)\n"},
+        {"only the keys a beep follows", "x y",
+         [](Console& c, const std::string& key) {
+             if (key != " ") c.beep();
+         },
+         question + "> x (refused)\n> Space\n> y (refused)\n"},
+        {"a second beep refuses nothing more", "xy",
+         [](Console& c, const std::string&) {
+             c.beep();
+             c.beep();
+         },
+         question + "> x (refused)\n> y (refused)\n"},
+        {"a taken key comes before what it brings", "y",
+         [](Console& c, const std::string&) { c.printAt(23, 1, "YES"); }, question + "> y\nYES\n"},
+    };
+    for (const Case& c : cases) {
+        start(c.keys);
+        console().printAt(25, 1, "Y OR N ?");
+        for (std::size_t key = 0; key < parseKeyScript(c.keys).size(); ++key)
+            c.program(console(), console().waitForKey());
+        EXPECT_EQ(transcript().finish(screen, EndReason::Ended), "") << c.what;
+        EXPECT_EQ(written(), c.written) << c.what;
+    }
 }
 
 TEST_F(TranscriptSession, TheLastRowsAreWrittenWhenTheProgramEnds) {
@@ -161,7 +204,7 @@ TEST_F(TranscriptSession, TheNextProgramGoesOnFromTheScreenHandedOver) {
     start("1", SessionFile::Continued, handedOver);
     console().printAt(2, 20, "T A R V E L I N");
     console().waitForKey();
-    EXPECT_EQ(written(), "N E W T O N\n> 3\nGOING BACK\nT A R V E L I N\n> 1\n");
+    EXPECT_EQ(writtenOnceTaken(), "N E W T O N\n> 3\nGOING BACK\nT A R V E L I N\n> 1\n");
 }
 
 TEST_F(TranscriptSession, AStartedTranscriptReplacesAnOldFile) {
@@ -171,7 +214,7 @@ TEST_F(TranscriptSession, AStartedTranscriptReplacesAnOldFile) {
     }
     start("1");
     console().waitForKey();
-    EXPECT_EQ(written(), "> 1\n");
+    EXPECT_EQ(writtenOnceTaken(), "> 1\n");
 }
 
 TEST_F(TranscriptSession, StandardOutputIsADash) {
@@ -182,6 +225,7 @@ TEST_F(TranscriptSession, StandardOutputIsADash) {
     console.printAt(25, 1, "Y OR N ?");
     ::testing::internal::CaptureStdout();
     console.waitForKey();
+    toOutput.present(screen);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Y OR N ?\n> y\n");
 }
 

@@ -47,6 +47,25 @@ TEST_F(NoConvergenceTest, ASlopeAtTheLimitTakesItsStep) {
     EXPECT_EQ(rowText(25), awaiting(anotherStepQuestion));
 }
 
+TEST_F(NoConvergenceTest, ASlopeOfExactlyTheLimitOrAValueOfExactlyTheNearZeroLimitTakesItsStep) {
+    // Only a slope below .0001 where P is above .01 is flat; the step is taken, and shown.
+    struct Case {
+        const char* what;
+        std::vector<std::string> coefficients;
+        std::string guess;
+    };
+    const Case cases[] = {
+        {"P' = .0001 where P is 1", {".0001", "1"}, "0"},
+        // P(.00001) = 1E-10 + .01, which rounds to .01; P' is 2E-05.
+        {"P = .01 where P' is 2E-05", {"1", "0", ".01"}, ".00001"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(runHomework(polynomialKeys(c.coefficients) + guessKeys(c.guess))) << c.what;
+        EXPECT_EQ(rowText(25), awaiting(anotherStepQuestion)) << c.what;
+        EXPECT_EQ(rowText(23).substr(0, 29), " STEP 1  APPROXIMATE ROOT IS ") << c.what;
+    }
+}
+
 TEST_F(NoConvergenceTest, EachAnswerLeadsItsOwnWay) {
     struct Case {
         std::string answer;

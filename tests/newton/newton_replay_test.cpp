@@ -132,6 +132,10 @@ TEST_F(ReplayTest, AStartingGuessAtARootShowsOnlyTheRootMessage) {
         // An answer with no number in it is the guess 0.
         {{"1", "-1", "0"}, "-", -2.0F, 2.0F, "YOU HAVE REACHED A ROOT AT   0 "},
         {{"1", "-1", "0"}, ".", -2.0F, 2.0F, "YOU HAVE REACHED A ROOT AT   0 "},
+        // A root where the slope is 0 too: the value is tested first, in the steps and in
+        // the replay, so this is no flat tangent.
+        {{"1", "0", "0"}, "0", -2.0F, 2.0F, "YOU HAVE REACHED A ROOT AT   0 "},
+        {{"-1", "0", "0", "0"}, "0", -2.0F, 2.0F, "YOU HAVE REACHED A ROOT AT   0 "},
     };
     for (const Case& c : cases) {
         const std::string script = polynomialKeys(c.coefficients) + guessKeys(c.guess);

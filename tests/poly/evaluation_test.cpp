@@ -113,6 +113,45 @@ TEST_F(EvaluationTest, UnderflowGivesZeroWithoutTheFlag) {
     EXPECT_EQ(workbench().overflowFlag, "");
 }
 
+// The ends of the range, written out: L = (2 - 2^-23) 2^126 = 1.701412E+38, the largest
+// magnitude, and 2^-126, the smallest normal one.
+TEST_F(EvaluationTest, AResultAtAnEndOfTheRangeIsKeptAndOneStepBeyondIsNot) {
+    struct Case {
+        const char* what;
+        std::vector<float> coefficients;
+        float x;
+        float value;  // when no overflow
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"x at L", {0, 1}, 0x1.fffffep126f, 0x1.fffffep126f, false},
+        {"2x at L / 2", {0, 2}, 0x1.fffffep125f, 0x1.fffffep126f, false},
+        {"-2x at L / 2", {0, -2}, 0x1.fffffep125f, -0x1.fffffep126f, false},
+        {"x + 2^103 at L: 2^127", {0x1p103f, 1}, 0x1.fffffep126f, 0, true},
+        {"2x at 2^126", {0, 2}, 0x1p126f, 0, true},
+        {"-2x at 2^126", {0, -2}, 0x1p126f, 0, true},
+        {".5x at 2^-125", {0, 0.5f}, 0x1p-125f, 0x1p-126f, false},
+        {"-.5x at 2^-125", {0, -0.5f}, 0x1p-125f, -0x1p-126f, false},
+        {"x - 2^-126 at 2^-125", {-0x1p-126f, 1}, 0x1p-125f, 0x1p-126f, false},
+        // (.5 - 2^-24) 2^-125 is 2^-126 - 2^-149, the float just below 2^-126: too small for
+        // the range, so 0.
+        {"(.5 - 2^-24)x at 2^-125", {0, 0x1.fffffcp-2f}, 0x1p-125f, 0, false},
+        {"-(.5 - 2^-24)x at 2^-125", {0, -0x1.fffffcp-2f}, 0x1p-125f, 0, false},
+        {"x - 2^-126 at 2^-125 - 2^-148", {-0x1p-126f, 1}, 0x1.fffffep-126f, 0, false},
+    };
+    for (const auto& c : cases) {
+        setPolynomial(c.coefficients);
+        workbench().overflowFlag = "";
+        workbench().evalX = c.x;
+        workbench().evaluatePolynomial();
+        EXPECT_EQ(workbench().overflowFlag, c.overflows ? "Y" : "") << c.what;
+        if (!c.overflows) {
+            EXPECT_EQ(workbench().pValue.value(), c.value)
+                << c.what << ": " << std::hexfloat << workbench().pValue.value();
+        }
+    }
+}
+
 TEST_F(EvaluationTest, AFlagAlreadySetStaysSet) {
     setPolynomial({1, 1});
     workbench().overflowFlag = "Y";

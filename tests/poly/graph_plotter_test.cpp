@@ -231,6 +231,75 @@ TEST_F(GraphPlotterTest, AllSamplesNegativeHangFromTheTopAxis) {
     EXPECT_EQ(workbench().sampleTable.plotRow[639], 159);
 }
 
+TEST_F(GraphPlotterTest, TheHorizontalLabelsStandOnTheRowThatTheAxisRowGives) {
+    // P(x) = x over [b - 159, b]: the value span is 159, so the axis is on pixel row b.
+    struct Case {
+        float upper;
+        int16_t tickRow, labelRow;
+        const char* label;  // one of the labels on that row
+    };
+    const Case cases[] = {
+        // Ticks hang below an axis above pixel row 20, labels on row axisRow / 8 + .4 + 2.
+        {0, 0, 2, "-143.1"},
+        {4, 4, 2, "-15.9"},
+        {5, 5, 3, "-15.9"},
+        {12, 12, 3, "-15.9"},
+        {13, 13, 4, "-15.9"},
+        {19, 19, 4, "-15.9"},
+        // From row 20 ticks stand on the axis and labels on the text row just above it.
+        {20, 18, 2, "-15.9"},
+        {21, 19, 2, "-15.9"},
+        {24, 22, 2, "-15.9"},
+        {100, 98, 12, " 15.9"},
+        {152, 150, 18, " 15.9"},
+        {158, 156, 19, " 15.9"},
+    };
+    for (const Case& c : cases) {
+        plot({0, 1}, c.upper - 159, c.upper, "-", " ");
+        ASSERT_EQ(workbench().axisRow, int16_t(c.upper)) << c.upper;
+        EXPECT_EQ(workbench().tickRow, c.tickRow) << c.upper;
+        EXPECT_EQ(workbench().labelRow, c.labelRow) << c.upper;
+        EXPECT_NE(rowText(c.labelRow).find(c.label), std::string::npos)
+            << c.upper << ": " << rowText(c.labelRow);
+    }
+}
+
+TEST_F(GraphPlotterTest, AVerticalTickFallsOnTheTopRowWhenTheAxisIsAMultipleOf16Below) {
+    // P(x) = x over [-95, 64]: axis row 64, axis column 381, ticks above it at 48, 32, 16, 0.
+    plot({0, 1}, -95, 64, "-95", " 64");
+    ASSERT_EQ(workbench().axisRow, 64);
+    ASSERT_EQ(workbench().tickColumn, 381);
+    for (int16_t y : {48, 32, 16, 0}) {
+        EXPECT_FALSE(lit(381, y)) << "the tick darkens the axis at " << y;
+        EXPECT_TRUE(lit(382, y) && lit(383, y)) << y;
+    }
+}
+
+TEST_F(GraphPlotterTest, ALeftLabelWithinTheFirstEightPixelsStartsInColumn1) {
+    // The fourth tick left of the axis falls on pixel 0 or 3, text column 0, raised to 1.
+    struct Case {
+        float lower, upper;
+        int16_t axisColumn, lastTick;
+    };
+    const Case cases[] = {
+        {-256, 383, 256, 0},
+        {-259, 380, 259, 3},
+    };
+    for (const Case& c : cases) {
+        plot({0, 1}, c.lower, c.upper, "-", " ");
+        ASSERT_EQ(workbench().axisColumn, c.axisColumn) << c.lower;
+        ASSERT_EQ(workbench().labelRow, 11) << c.lower;
+        EXPECT_EQ(*horizontalTicks(workbench().tickRow, workbench().axisRow).begin(), c.lastTick) << c.lower;
+        EXPECT_EQ(rowText(11).substr(0, 9), "-255.6 -1") << c.lower;
+    }
+}
+
+TEST_F(GraphPlotterTest, TheLowerEndsLabelIsItsFirstSixCharacters) {
+    plot({0, 1}, -1234.5f, -1000, "-1234.5", "-1000");
+    ASSERT_EQ(workbench().labelRow, 2);
+    EXPECT_EQ(rowText(2).substr(0, 22), "-1234.-1211.05-1187.6 ");
+}
+
 TEST_F(GraphPlotterTest, LabelAboveTheAxisNearTheTopIsDroppedWhenItsRowRoundsBelowZero) {
     // axisRow - 32 = -9 rounds down to row -1 and the label is dropped; -8 gives row 0,
     // which is raised to row 1.
@@ -274,14 +343,91 @@ TEST_F(GraphPlotterTest, AxisOnPixelRow20HasItsLabelsAboveAndTheLowestValueOnRow
     EXPECT_EQ(rowText(19), blanks(80));
 }
 
-TEST_F(GraphPlotterTest, LabelOnTheLastPlotRowNeverWrapsOntoThePolynomial) {
+TEST_F(GraphPlotterTest, AVerticalLabelThatWouldRunPastColumn80EndsThereOnItsOwnRow) {
+    // A constant below 0 puts the axis on row 0 and the labels, fifths of the constant, on
+    // rows 4, 8, 12, 16 and 20, just above the polynomial. The constants are chosen so that
+    // every fifth is exact.
+    struct Label {
+        int16_t column;
+        std::string text;
+    };
+    struct Case {
+        float lower, upper, constant;
+        int16_t labelColumn;
+        std::vector<Label> labels;  // rows 4, 8, 12, 16, 20
+    };
+    const Case cases[] = {
+        // Eight characters fit; 13 from column 72 would end in column 84.
+        {-20,
+         0,
+         -12345680,
+         72,
+         {{72, "-2469136"}, {72, "-4938272"}, {72, "-7407408"}, {72, "-9876544"}, {68, "-1.234568E+07"}}},
+        // Nine characters from column 72 end in column 80 and stay.
+        {-20,
+         0,
+         -617283.5f,
+         72,
+         {{72, "-123456.7"}, {72, "-246913.4"}, {72, "-370370.1"}, {72, "-493826.8"}, {72, "-617283.5"}}},
+        // Ten would end in column 81: one column to the left.
+        {-20,
+         0,
+         -1.234e8f,
+         72,
+         {{71, "-2.468E+07"},
+          {71, "-4.936E+07"},
+          {71, "-7.404E+07"},
+          {71, "-9.872E+07"},
+          {71, "-1.234E+08"}}},
+        // From column 71 the same ten characters end in column 80 and stay.
+        {-630,
+         9,
+         -1.234e8f,
+         71,
+         {{71, "-2.468E+07"},
+          {71, "-4.936E+07"},
+          {71, "-7.404E+07"},
+          {71, "-9.872E+07"},
+          {71, "-1.234E+08"}}},
+        {-630,
+         9,
+         -12345680,
+         71,
+         {{71, "-2469136"}, {71, "-4938272"}, {71, "-7407408"}, {71, "-9876544"}, {68, "-1.234568E+07"}}},
+        // Labels right of an axis that stands left of column 561 end there too.
+        {-560,
+         79,
+         -12345680,
+         72,
+         {{72, "-2469136"}, {72, "-4938272"}, {72, "-7407408"}, {72, "-9876544"}, {68, "-1.234568E+07"}}},
+    };
     const std::string polynomialRow = "P(X)= X + 1" + blanks(69);
-    workbench().console.printAt(21, 1, polynomialRow);
-    plot({-12345678.0f, 0}, -560, 79, "-560", " 79");
-    ASSERT_EQ(workbench().labelColumn, 72);
-    ASSERT_EQ(workbench().axisRow, 0);
-    EXPECT_EQ(rowText(20).substr(71), "-1.234568");
-    EXPECT_EQ(rowText(21), polynomialRow);
+    for (const auto& c : cases) {
+        workbench().console.printAt(21, 1, polynomialRow);
+        plot({c.constant, 0}, c.lower, c.upper, "-", " ");
+        ASSERT_EQ(workbench().axisRow, 0) << c.constant;
+        ASSERT_EQ(workbench().labelColumn, c.labelColumn) << c.lower;
+        for (std::size_t k = 0; k < c.labels.size(); ++k) {
+            const auto row = int16_t(4 * k + 4);
+            const Label& label = c.labels[k];
+            EXPECT_EQ(rowText(row), blanks(std::size_t(label.column - 1)) + label.text +
+                                        blanks(std::size_t(81 - label.column) - label.text.size()))
+                << "row " << row << ", constant " << c.constant << ", from " << c.lower;
+            // Nothing runs onto the row below, the polynomial's below row 20.
+            const std::string below = row < 20 ? blanks(80) : polynomialRow;
+            EXPECT_EQ(rowText(int16_t(row + 1)), below) << "row " << row + 1 << ", constant " << c.constant;
+        }
+    }
+}
+
+TEST_F(GraphPlotterTest, AHorizontalLabelThatWouldRunPastColumn80NeverWrapsOntoTheNextRow) {
+    // The axis at column 636: the first label left of it, -1.234568E+07, belongs at column
+    // 71, where its last four characters would land on the next row.
+    plot({-1, 0}, -123000000, 456780, "-123000000", " 456780");
+    ASSERT_EQ(workbench().axisColumn, 636);
+    ASSERT_EQ(workbench().labelRow, 2);
+    EXPECT_EQ(rowText(2).substr(76), "E+07");
+    EXPECT_EQ(rowText(3), blanks(80));
 }
 
 TEST_F(GraphPlotterTest, AllSamplesZeroIsADivisionByZeroLeavingOnlyTheBlankedArea) {

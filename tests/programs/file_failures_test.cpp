@@ -115,11 +115,22 @@ TEST(FileFailures, AFileToBeWrittenAfreshIsLeftAloneWhenTheSessionNeverStarts) {
 }
 
 TEST(FileFailures, ANameIsShownPrintable) {
-    const Outcome run = runWith("4", "--dump-text=\"$(printf '/no such folder/\\033]0;owned\\007')\"");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors,
-              "NEWTON-UNIT: cannot write the text dump /no such folder/\\x1b]0;owned\\x07: No such file or "
-              "directory\n");
+    struct Case {
+        std::string option;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"--dump-text=\"$(printf '/no such folder/\\033]0;owned\\007')\"",
+         "/no such folder/\\x1b]0;owned\\x07"},
+        // A backslash of the name is escaped too, so that it cannot pass for an escaped byte.
+        {"--dump-text='/no such folder/a\\x1b'", "/no such folder/a\\x5cx1b"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = runWith("4", c.option);
+        EXPECT_EQ(run.status, 1) << c.option;
+        EXPECT_EQ(run.errors,
+                  "NEWTON-UNIT: cannot write the text dump " + c.shown + ": No such file or directory\n");
+    }
 }
 
 TEST(FileFailures, TheWrittenFilesAreWhole) {

@@ -228,12 +228,16 @@ TEST(TranscriptOfAField, TheAnswerIsReadOnceWhenTheFieldIsFinished) {
         {"two digits fill the field, which ends by itself; 00 is asked again", "002<Enter>",
          degree + "> 0\n> 0\nWHAT IS THE DEGREE OF YOUR POLYNOMIAL ? 00\n" + degree +
              "> 2\n> Enter\nWHAT IS THE DEGREE OF YOUR POLYNOMIAL ? 2\nWHAT IS THE COEFFICIENT OF X^2 ?\n"},
-        {"Enter first, and a character taken back", "<Enter>7<Backspace>3<Enter>",
-         degree + "> Enter\n> 7\n> Backspace\n> 3\n> Enter\nWHAT IS THE DEGREE OF YOUR POLYNOMIAL ? 3\n"
-                  "WHAT IS THE COEFFICIENT OF X^3 ?\n"},
-        {"Esc throws away what was typed; a refused letter adds nothing", "9<Esc>x1<Enter>",
-         degree + "> 9\n> Esc\n> x\n> 1\n> Enter\nWHAT IS THE DEGREE OF YOUR POLYNOMIAL ? 1\n"
-                  "WHAT IS THE COEFFICIENT OF X^1 ?\n"},
+        {"Enter first is refused, as Backspace in an empty field is; a character taken back",
+         "<Enter><Backspace>7<Backspace>3<Enter>",
+         degree + "> Enter (refused)\n> Backspace (refused)\n> 7\n> Backspace\n> 3\n> Enter\n"
+                  "WHAT IS THE DEGREE OF YOUR POLYNOMIAL ? 3\nWHAT IS THE COEFFICIENT OF X^3 ?\n"},
+        {"Esc throws away what was typed; a refused letter or function key adds nothing",
+         "9<Esc>x<F1>1<Enter>",
+         degree + "> 9\n> Esc\n> x (refused)\n> F1 (refused)\n> 1\n> Enter\n"
+                  "WHAT IS THE DEGREE OF YOUR POLYNOMIAL ? 1\nWHAT IS THE COEFFICIENT OF X^1 ?\n"},
+        {"Enter later in an empty field is no refusal: it is passed over without a beep",
+         "7<Backspace><Enter>2", degree + "> 7\n> Backspace\n> Enter\n> 2\n"},
         {"five characters fill a coefficient's field", "2<Enter>-1.50",
          degree +
              "> 2\n> Enter\nWHAT IS THE DEGREE OF YOUR POLYNOMIAL ? 2\nWHAT IS THE COEFFICIENT OF X^2 ?\n"

@@ -50,25 +50,28 @@ void BrowserSettings::write(CarriedValues& values) const {
 BrowserFrontEnd::BrowserFrontEnd(BrowserSettings settings)
     : scripted_(settings.keys.begin(), settings.keys.end()),
       animation_({[](const std::string& change) { browser_page_animation_frame(change.c_str()); },
-                  [](int milliseconds) { browser_page_animation_time(milliseconds); }}),
-      rgba_(pixelCount * 4) {
+                  [](int milliseconds) { browser_page_animation_time(milliseconds); }}) {
     browser_page_start();
 }
 
 void BrowserFrontEnd::present(const Screen& screen) {
+    draw(screen);
+    // The first screen is shown before anything else is done, such as reading it for the
+    // transcript.
+    if (!painted_) {
+        painted_ = true;
+        browser_page_let_paint();
+    }
+}
+
+void BrowserFrontEnd::draw(const Screen& screen) {
+    static_assert(sizeof(ScreenPixels) == std::size_t(pixelCount) * 3, "the page reads three bytes a pixel");
     // On the heap: the picture is too big for the browser's small stack.
     renderPixels(screen, *pixels_);
     animation_.show(*pixels_);
-    std::size_t at = 0;
-    for (const Rgb& pixel : *pixels_) {
-        rgba_[at++] = pixel.red;
-        rgba_[at++] = pixel.green;
-        rgba_[at++] = pixel.blue;
-        rgba_[at++] = 0xFF;
-    }
     // Around the screen as the terminal and the window show it.
     const Rgb& border = paletteColour(surroundColourOf(screen));
-    browser_page_present(rgba_.data(),
+    browser_page_present(reinterpret_cast<const std::uint8_t*>(pixels_->data()),
                          std::uint32_t(border.red) << 16 | std::uint32_t(border.green) << 8 | border.blue);
 }
 
@@ -123,7 +126,6 @@ LineSink BrowserFrontEnd::readerLineSink() {
 }
 
 void BrowserFrontEnd::savePicture() {
-    static_assert(sizeof(ScreenPixels) == std::size_t(pixelCount) * 3, "the page reads three bytes a pixel");
     browser_page_save_picture(reinterpret_cast<const std::uint8_t*>(pixels_->data()),
                               int(sizeof(ScreenPixels)));
 }
@@ -139,7 +141,7 @@ void BrowserFrontEnd::prepareHandover(const std::string&, Handover& handover) {
 }
 
 std::string BrowserFrontEnd::finish(const Screen& screen, EndReason reason) {
-    present(screen);
+    draw(screen);
     browser_page_finish(int(reason));
     return {};
 }

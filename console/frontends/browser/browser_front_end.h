@@ -47,11 +47,15 @@ private:
     // Hands the picture last shown to the page as a PNG file to download.
     void savePicture();
 
+    // Draws the screen on the page's canvas.
+    void draw(const Screen& screen);
+
     std::deque<Key> scripted_;
-    std::unique_ptr<ScreenPixels> pixels_ = std::make_unique<ScreenPixels>();
+    // Left as they come: each present writes every pixel before the page reads any.
+    std::unique_ptr<ScreenPixels> pixels_{new ScreenPixels};
+    bool painted_ = false;
     // The session's animation, which the page keeps and saves.
     AnimationChanges animation_;
-    std::vector<std::uint8_t> rgba_;
     // The names of the keys offered, as key scripts write them, and those the page shows.
     std::string offered_;
     std::string shownOffer_;

@@ -8,9 +8,11 @@ extern "C" {
 
 // Starts listening to the page's keys and shows that the program runs.
 void browser_page_start();
-// Shows the screen as pixelWidth x pixelHeight RGBA pixels, row by row, inside a border of this colour
-// (0xRRGGBB).
-void browser_page_present(const std::uint8_t* rgba, std::uint32_t borderRgb);
+// Shows the screen as pixelWidth x pixelHeight RGB pixels, three bytes each, row by row, inside a
+// border of this colour (0xRRGGBB).
+void browser_page_present(const std::uint8_t* rgb, std::uint32_t borderRgb);
+// Sleeps until the browser has painted the page as it stands.
+void browser_page_let_paint();
 // Sleeps until the page has a key and writes its DOM `key` value into the buffer, with a
 // terminating zero; returns its length.
 int browser_page_next_key(char* buffer, int size);

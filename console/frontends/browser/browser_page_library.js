@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     buffer: 0,
     bufferSize: 0,
     picture: null,
+    presented: false,
     audio: null,
     beepsEndAt: 0,
 
@@ -310,17 +311,47 @@ mergeInto(LibraryManager.library, {
   },
 
   browser_page_present__deps: ['$browserPage'],
-  browser_page_present: function (rgba, borderRgb) {
+  browser_page_present: function (rgb, borderRgb) {
     var canvas = document.getElementById('screen');
     if (!canvas) return;
     var context = canvas.getContext('2d');
     if (!browserPage.picture) browserPage.picture = context.createImageData(canvas.width, canvas.height);
     var picture = browserPage.picture;
-    picture.data.set(HEAPU8.subarray(rgba, rgba + picture.data.length));
+    // Spread out to four bytes a pixel here, where the loop is compiled as it runs, which the
+    // module's code of a first call is not.
+    var data = picture.data;
+    for (var from = rgb, to = 0, end = data.length; to < end; from += 3, to += 4) {
+      data[to] = HEAPU8[from];
+      data[to + 1] = HEAPU8[from + 1];
+      data[to + 2] = HEAPU8[from + 2];
+      data[to + 3] = 255;
+    }
     context.putImageData(picture, 0, 0);
     browserPage.drawShown();
+    if (!browserPage.presented) {
+      browserPage.presented = true;
+      performance.mark('first-present');
+      if (Module['onFirstPresent']) Module['onFirstPresent']();
+    }
     var frame = document.getElementById('frame');
     if (frame) frame.style.backgroundColor = '#' + (0x1000000 + borderRgb).toString(16).slice(1);
+  },
+
+  browser_page_let_paint__deps: ['$browserPage'],
+  browser_page_let_paint: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      browserPage.watchMain();
+      // The browser paints at its next animation frame and the program goes on in the task
+      // after it; a page in the background, which paints nothing, goes on all the same.
+      var woken = false;
+      var wake = function () {
+        if (woken) return;
+        woken = true;
+        wakeUp();
+      };
+      requestAnimationFrame(function () { setTimeout(wake, 0); });
+      setTimeout(wake, 100);
+    });
   },
 
   browser_page_next_key__deps: ['$browserPage'],

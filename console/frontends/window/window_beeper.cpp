@@ -1,6 +1,10 @@
 #include "frontends/window/window_beeper.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "core/beep_tone.h"
 
@@ -11,11 +15,37 @@ namespace {
 // What the device may still hold in its own buffers after the queue has run dry.
 constexpr Uint64 deviceLatencyMilliseconds = 150;
 
+// The sound libraries tell standard error of every device they try and cannot open, a machine
+// without sound at each start; that the beep cannot sound is shown in the window instead.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nothing < 0) return;
+        saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved_ >= 0) dup2(nothing, STDERR_FILENO);
+        close(nothing);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 bool WindowBeeper::open() {
     if (device_ != 0) return true;
     if (unavailable_) return false;
+    const QuietStandardError quiet;
     if (!audioStarted_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             unavailable_ = true;
@@ -40,13 +70,14 @@ bool WindowBeeper::open() {
     return true;
 }
 
-void WindowBeeper::beep() {
-    if (!open()) return;
+bool WindowBeeper::beep() {
+    if (!open()) return false;
     const auto tone = beepTone(samplesPerSecond_);
-    if (SDL_QueueAudio(device_, tone.data(), Uint32(tone.size() * sizeof tone[0])) != 0) return;
+    if (SDL_QueueAudio(device_, tone.data(), Uint32(tone.size() * sizeof tone[0])) != 0) return false;
     const Uint64 queuedMilliseconds =
         Uint64(SDL_GetQueuedAudioSize(device_)) * 1000 / (Uint64(samplesPerSecond_) * sizeof tone[0]);
     doneAt_ = SDL_GetTicks64() + queuedMilliseconds + deviceLatencyMilliseconds;
+    return true;
 }
 
 std::optional<Uint32> WindowBeeper::millisecondsStillSounding() const {
@@ -60,6 +91,8 @@ void WindowBeeper::releaseIfDone() {
 }
 
 void WindowBeeper::release() {
+    if (device_ == 0 && !audioStarted_) return;
+    const QuietStandardError quiet;
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     device_ = 0;
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,6 +1,6 @@
 // The beep through SDL audio. The sound device is opened for a beep and let go once it
 // has played, so that a waiting program keeps no audio thread busy; without a device
-// the beep is silent.
+// the beep is silent, and the window shows it instead.
 #pragma once
 
 #define SDL_MAIN_HANDLED
@@ -17,8 +17,8 @@ public:
     WindowBeeper& operator=(const WindowBeeper&) = delete;
     ~WindowBeeper() { release(); }
 
-    // Plays one beep after any still sounding.
-    void beep();
+    // Plays one beep after any still sounding; false when it cannot sound.
+    bool beep();
     // How long the device is still wanted, or nothing when it is let go already.
     std::optional<Uint32> millisecondsStillSounding() const;
     // Lets the device go once the beeps have played.

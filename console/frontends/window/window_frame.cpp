@@ -112,4 +112,23 @@ void composeFrame(const ScreenPixels& picture, Rgb surround, const PictureLayout
     }
 }
 
+Rgb flashColour(Rgb surround) {
+    const int lightness = surround.red * 3 + surround.green * 6 + surround.blue;
+    return lightness > 1275 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+}
+
+void paintFlashEdge(Rgb colour, int16_t width, int16_t height, std::uint32_t* frame, int pitchPixels) {
+    const std::uint32_t pixel = framePixel(colour);
+    const int16_t depth = flashEdgePixels;
+    for (int16_t y = 0; y < height; ++y) {
+        std::uint32_t* row = frame + std::ptrdiff_t(y) * pitchPixels;
+        if (y < depth || y >= height - depth) {
+            std::fill(row, row + width, pixel);
+            continue;
+        }
+        std::fill(row, row + std::min(depth, width), pixel);
+        std::fill(row + std::max(0, width - depth), row + width, pixel);
+    }
+}
+
 }  // namespace console

@@ -41,4 +41,13 @@ void composeFrame(const ScreenPixels& picture, Rgb surround, const PictureLayout
                   int16_t height, std::uint32_t* frame, int pitchPixels,
                   PixelScaling scaling = PixelScaling::Even);
 
+// The beep that cannot sound is seen instead: the surround flashes white, or black where it is
+// light already.
+Rgb flashColour(Rgb surround);
+// How deep the flash reaches in from the window's edges at the least, over the picture where
+// the surround is thinner, so that a window that the picture fills still shows it.
+constexpr int16_t flashEdgePixels = 8;
+// Paints the flash's edge into a frame composed with the flash colour as its surround.
+void paintFlashEdge(Rgb colour, int16_t width, int16_t height, std::uint32_t* frame, int pitchPixels);
+
 }  // namespace console

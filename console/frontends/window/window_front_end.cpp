@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/printable_text.h"
 #include "frontends/window/window_keys.h"
 #include "png/screenshot.h"
 #include "session/output_file.h"
@@ -18,6 +20,9 @@ static_assert(sizeof(Rgb) == 3, "pictures are compared byte by byte");
 
 constexpr int16_t smallestWindowWidth = 320;
 constexpr int16_t smallestWindowHeight = 240;
+
+// Long enough to be seen, short enough never to hold up a student typing on.
+constexpr Uint32 flashMillisecondsByDefault = 150;
 
 std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 
@@ -38,18 +43,70 @@ WindowPlace defaultPlace() {
             WindowMode::Windowed};
 }
 
+// A chained program opens its window just as the last one has closed. A bare X server, with no
+// other client such as a window manager, resets when its last client leaves and drops a
+// connection made meanwhile; the display answered a moment ago, so it is asked again a while.
+bool startVideo(bool chained) {
+    constexpr int attempts = 100;
+    constexpr Uint32 pauseMilliseconds = 20;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        if (!chained || attempt == attempts) return false;
+        SDL_Delay(pauseMilliseconds);
+    }
+}
+
+// SDL turns SIGINT and SIGTERM into a quit event, which wakes its wait; a hang-up, the end of the
+// session the program was started from, ends the window the same way, as it ends the terminal.
+void hangUpAsTermination(int) { std::raise(SIGTERM); }
+
+struct sigaction hangUpBefore {};
+bool hangUpTaken = false;
+
+void takeHangUp() {
+    struct sigaction hangUp {};
+    struct sigaction termination {};
+    // A hang-up ignored by whoever started the program stays ignored.
+    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_DFL) return;
+    if (sigaction(SIGTERM, nullptr, &termination) != 0 || termination.sa_handler == SIG_DFL ||
+        termination.sa_handler == SIG_IGN)
+        return;
+    hangUp.sa_handler = hangUpAsTermination;
+    sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = 0;
+    hangUpTaken = sigaction(SIGHUP, &hangUp, &hangUpBefore) == 0;
+}
+
+void giveHangUpBack() {
+    if (hangUpTaken) sigaction(SIGHUP, &hangUpBefore, nullptr);
+    hangUpTaken = false;
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<WindowRehearsal> rehearsal,
-                               PixelScaling scaling)
-    : scaling_(scaling), rehearsal_(std::move(rehearsal)) {
+                               PixelScaling scaling, DeferredFailures failures)
+    : scaling_(scaling), failures_(std::move(failures)), rehearsal_(std::move(rehearsal)) {
+    flashMilliseconds_ = rehearsal_ ? rehearsal_->flashMilliseconds().value_or(flashMillisecondsByDefault)
+                                    : flashMillisecondsByDefault;
     SDL_SetMainReady();
     // Full screen stays when another window takes the focus, and the desktop keeps its effects.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The frames go straight to the window's own framebuffer, without OpenGL behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(sdlError("cannot open a window"));
+    // Where no Wayland display is named, X alone is tried: after an X display that does not
+    // answer, a try at Wayland could only fail, and its library would say so on standard error.
+    const bool xAlone = !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER");
+    if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    x11Watch_.start();
+    if (!startVideo(place.has_value())) {
+        if (!xAlone) throw WindowError(sdlError("cannot open a window"));
+        const char* display = std::getenv("DISPLAY");
+        throw WindowError("cannot open a window: " +
+                          (isSet("DISPLAY") ? "no X display answers at " + printableText(display)
+                                            : std::string("DISPLAY is not set")));
+    }
     // Where no display answers, SDL falls back to drivers that show nothing; only a test asks
     // for those by name.
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -68,6 +125,8 @@ WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<W
         SDL_Quit();
         throw WindowError(failure);
     }
+    report_.title = program_invocation_short_name;
+    x11Watch_.watch(window_);
     SDL_SetWindowMinimumSize(window_, smallestWindowWidth, smallestWindowHeight);
     if (windowedPlace_.mode == WindowMode::FullScreen) SDL_ShowCursor(SDL_DISABLE);
 
@@ -81,6 +140,7 @@ WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<W
         throw WindowError(failure);
     }
     SDL_StartTextInput();
+    takeHangUp();
 }
 
 WindowFrontEnd::~WindowFrontEnd() { closeWindow(); }
@@ -109,6 +169,10 @@ std::optional<Key> WindowFrontEnd::waitForKey() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         beeper_.releaseIfDone();
+        endFlashIfDone();
+        if (x11Watch_.gone())
+            throw ProgramEnd{interruptedStatus, EndReason::Interrupted,
+                             "the window was destroyed by another program"};
         if (closeRequested_) throw ProgramEnd{interruptedStatus, EndReason::Interrupted, {}};
         if (!typed_.empty()) {
             const TypedKey typed = typed_.front();
@@ -126,9 +190,16 @@ std::optional<Key> WindowFrontEnd::waitForKey() {
 
 void WindowFrontEnd::waitForEvent() {
     SDL_Event event;
-    // While a beep sounds the wait has a deadline, so that the sound device is let go after it.
-    if (const auto sounding = beeper_.millisecondsStillSounding()) {
-        if (SDL_WaitEventTimeout(&event, int(*sounding) + 1)) handle(event);
+    // While a beep sounds the wait has a deadline, so that the sound device is let go after it;
+    // while the surround flashes, so that the flash ends.
+    std::optional<Uint32> deadline = beeper_.millisecondsStillSounding();
+    if (flashEndsAt_) {
+        const Uint64 now = SDL_GetTicks64();
+        const Uint32 showing = *flashEndsAt_ > now ? Uint32(*flashEndsAt_ - now) : 0;
+        deadline = std::min(deadline.value_or(showing), showing);
+    }
+    if (deadline) {
+        if (SDL_WaitEventTimeout(&event, int(*deadline) + 1)) handle(event);
         return;
     }
     if (SDL_WaitEvent(&event) == 0)
@@ -145,13 +216,38 @@ void WindowFrontEnd::discardTypeAhead() {
 
 void WindowFrontEnd::beep() {
     ++report_.beeps;
-    beeper_.beep();
+    if (!beeper_.beep()) flash();
+}
+
+void WindowFrontEnd::flash() {
+    ++report_.flashes;
+    flashEndsAt_ = SDL_GetTicks64() + flashMilliseconds_;
+    if (pictureShown_) drawPicture();
+}
+
+void WindowFrontEnd::endFlashIfDone() {
+    if (!flashEndsAt_ || SDL_GetTicks64() < *flashEndsAt_) return;
+    flashEndsAt_.reset();
+    if (pictureShown_) drawPicture();
+}
+
+void WindowFrontEnd::takeScreenshot() {
+    const Screenshot picture = console::takeScreenshot(*picture_, program_invocation_short_name);
+    if (!picture.saved) failures_.add(picture.line);
+    const std::string note = std::string(program_invocation_short_name) + ": " + picture.line;
+    if (window_ != nullptr) SDL_SetWindowTitle(window_, note.c_str());
+    report_.title = note;
+    // Standard error is not the window's, so it is told there at once too.
+    std::fprintf(stderr, "%s\n", note.c_str());
 }
 
 void WindowFrontEnd::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             closeRequested_ = true;
+            break;
+        case SDL_SYSWMEVENT:
+            x11Watch_.note(event.syswm.msg);
             break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(event.window);
@@ -160,10 +256,7 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
             const KeyPress press = fromSdl(event.key);
             // The screenshot key is the person's, never the program's.
             if (press.meaning == KeyPressMeaning::Key && press.key == screenshotKey) {
-                if (!pictureShown_) break;
-                const Screenshot picture = takeScreenshot(*picture_, program_invocation_short_name);
-                if (!picture.saved) throw ProgramEnd{fileFailureStatus, EndReason::Failed, picture.line};
-                std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, picture.line.c_str());
+                if (pictureShown_) takeScreenshot();
                 break;
             }
             if (press.meaning == KeyPressMeaning::Key) typed_.push_back({press.key, event.key.timestamp});
@@ -258,8 +351,12 @@ bool WindowFrontEnd::buildFrame() {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) != 0) return false;
-    composeFrame(*picture_, surround_, pictureLayout(frameWidth_, frameHeight_), frameWidth_, frameHeight_,
-                 static_cast<std::uint32_t*>(pixels), pitch / int(sizeof(std::uint32_t)), scaling_);
+    auto* frame = static_cast<std::uint32_t*>(pixels);
+    const int pitchPixels = pitch / int(sizeof(std::uint32_t));
+    const Rgb surround = flashEndsAt_ ? flashColour(surround_) : surround_;
+    composeFrame(*picture_, surround, pictureLayout(frameWidth_, frameHeight_), frameWidth_, frameHeight_,
+                 frame, pitchPixels, scaling_);
+    if (flashEndsAt_) paintFlashEdge(surround, frameWidth_, frameHeight_, frame, pitchPixels);
     SDL_UnlockTexture(frame_);
     return true;
 }
@@ -281,12 +378,15 @@ void WindowFrontEnd::prepareHandover(const std::string&, Handover& handover) {
     writeWindowPlace(currentPlace(), handover.carried);
     writePixelScaling(scaling_, handover.carried);
     if (rehearsal_) rehearsal_->write(handover.carried);
+    failures_.write(handover.carried);
     // The next program opens its own window at once; this one must not linger beside it.
     closeWindow();
 }
 
 std::string WindowFrontEnd::finish(const Screen& screen, EndReason) {
     std::string failure;
+    // The screen at the end is the screen itself, not a flash that happens to show.
+    flashEndsAt_.reset();
     if (rehearsal_) {
         report_.place = currentPlace();
         if (window_ != nullptr) {
@@ -303,20 +403,25 @@ std::string WindowFrontEnd::finish(const Screen& screen, EndReason) {
         }
     }
     closeWindow();
-    return failure;
+    if (failure.empty() || failures_.lines().empty()) return failure + failures_.lines();
+    return failure + "\n" + failures_.lines();
 }
 
 void WindowFrontEnd::closeWindow() {
     if (window_ == nullptr) return;
     windowedPlace_ = currentPlace();
     beeper_.release();
+    x11Watch_.closing();
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     frame_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    // SDL gives SIGTERM back to the system as it quits; a hang-up then ends the program plainly.
+    giveHangUpBack();
     SDL_Quit();
+    x11Watch_.stop();
 }
 
 FrontEnd* tarvelinMakeWindowFrontEnd(const WindowModuleSettings& settings) {
@@ -326,7 +431,7 @@ FrontEnd* tarvelinMakeWindowFrontEnd(const WindowModuleSettings& settings) {
     const auto& scaling = settings.scaling;
     const PixelScaling chosen = scaling ? (*scaling == "nearest" ? PixelScaling::Nearest : PixelScaling::Even)
                                         : readPixelScaling(carried);
-    return new WindowFrontEnd(place, std::move(rehearsal), chosen);
+    return new WindowFrontEnd(place, std::move(rehearsal), chosen, DeferredFailures::read(carried));
 }
 
 }  // namespace console

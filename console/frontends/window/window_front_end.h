@@ -1,5 +1,5 @@
 // A front end in a window of its own: the screen at a 4:3 shape, keys from
-// the keyboard, the beep through the sound device.
+// the keyboard, the beep through the sound device or, without one, a flash of the surround.
 #pragma once
 
 #define SDL_MAIN_HANDLED
@@ -14,6 +14,8 @@
 #include "frontends/window/window_module.h"
 #include "frontends/window/window_place.h"
 #include "frontends/window/window_rehearsal.h"
+#include "frontends/window/window_x11_watch.h"
+#include "session/deferred_failures.h"
 #include "session/front_end.h"
 
 namespace console {
@@ -23,7 +25,7 @@ public:
     // Opens the window at a carried place, or at a default size centred on the display.
     // Throws WindowError when no window can be opened.
     WindowFrontEnd(std::optional<WindowPlace> place, std::optional<WindowRehearsal> rehearsal,
-                   PixelScaling scaling = PixelScaling::Even);
+                   PixelScaling scaling = PixelScaling::Even, DeferredFailures failures = {});
     ~WindowFrontEnd() override;
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
@@ -39,10 +41,17 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void toggleFullScreen();
+    // Saves a picture of the screen and says at once how that went, in the title and on
+    // standard error; one that failed is said again at the end.
+    void takeScreenshot();
+    void flash();
+    // Ends the flash once its time is up.
+    void endFlashIfDone();
     bool fullScreen() const;
     // Notes where the window is while it is not full screen, to go back there and to hand on.
     void keepWindowedPlace();
     WindowPlace currentPlace() const;
+    // Waits for the next event, no longer than a beep still sounds or the flash still shows.
     void waitForEvent();
     // Builds the frame for the window's present size from the picture and shows it.
     void drawPicture();
@@ -74,6 +83,10 @@ private:
     bool closeRequested_ = false;
     WindowPlace windowedPlace_;  // where the window was when it last was not full screen
     WindowBeeper beeper_;
+    Uint32 flashMilliseconds_ = 0;
+    std::optional<Uint64> flashEndsAt_;  // SDL's milliseconds, while the surround flashes
+    DeferredFailures failures_;          // pictures that could not be saved, to be said again at the end
+    WindowX11Watch x11Watch_;
 
     std::optional<WindowRehearsal> rehearsal_;
     WindowReport report_;

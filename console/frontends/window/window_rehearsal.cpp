@@ -17,6 +17,7 @@ namespace {
 const char* const scriptVariable = "WINDOW_TEST_KEYS";
 const char* const pictureVariable = "WINDOW_TEST_PICTURE";
 const char* const reportVariable = "WINDOW_TEST_REPORT";
+const char* const flashVariable = "WINDOW_TEST_FLASH_MS";
 const char* const carriedScript = "window-test-keys";
 
 // A variable that is set, even to the empty text; an empty script is a script of no keys.
@@ -171,12 +172,20 @@ std::optional<WindowRehearsal> WindowRehearsal::fromEnvironment(const CarriedVal
     WindowRehearsal rehearsal;
     rehearsal.picturePath_ = pathVariable(pictureVariable);
     rehearsal.reportPath_ = pathVariable(reportVariable);
+    if (const auto flash = variable(flashVariable)) {
+        Uint32 milliseconds = 0;
+        const auto [end, error] = std::from_chars(flash->data(), flash->data() + flash->size(), milliseconds);
+        if (error == std::errc() && end == flash->data() + flash->size())
+            rehearsal.flashMilliseconds_ = milliseconds;
+    }
     if (const auto script = carried.find(carriedScript); script != carried.end()) {
         rehearsal.script_ = parseRehearsalScript(script->second);
     } else if (carried.empty()) {
         if (const auto given = variable(scriptVariable)) rehearsal.script_ = parseRehearsalScript(*given);
     }
-    if (!rehearsal.script_ && !rehearsal.picturePath_ && !rehearsal.reportPath_) return std::nullopt;
+    if (!rehearsal.script_ && !rehearsal.picturePath_ && !rehearsal.reportPath_ &&
+        !rehearsal.flashMilliseconds_)
+        return std::nullopt;
     return rehearsal;
 }
 
@@ -205,7 +214,9 @@ std::string WindowRehearsal::writeAtEnd(SDL_Renderer* renderer, const WindowRepo
             << "output " << report.outputWidth << " " << report.outputHeight << "\n"
             << "beeps " << report.beeps << "\n"
             << "pictures " << report.pictures << "\n"
-            << "key-to-picture-ms " << report.longestKeyToPictureMilliseconds << "\n";
+            << "flashes " << report.flashes << "\n"
+            << "key-to-picture-ms " << report.longestKeyToPictureMilliseconds << "\n"
+            << "title " << report.title << "\n";
         const std::string written = writeWholeFile("the window report", *reportPath_, out.str());
         if (!written.empty()) failure += (failure.empty() ? "" : "\n") + written;
     }

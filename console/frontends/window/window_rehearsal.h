@@ -1,7 +1,9 @@
 // Test-only ways into the window, switched on by environment variables: a script of keys
 // and window events replayed through SDL's event queue as if a person typed them
 // (WINDOW_TEST_KEYS), the picture read back from the renderer at the end as a PNG file
-// (WINDOW_TEST_PICTURE), and a short report of what the window did (WINDOW_TEST_REPORT).
+// (WINDOW_TEST_PICTURE), a short report of what the window did (WINDOW_TEST_REPORT), and how
+// long the window's flash for a beep that cannot sound lasts (WINDOW_TEST_FLASH_MS), so that a
+// screenshot taken from outside can catch it.
 #pragma once
 
 #define SDL_MAIN_HANDLED
@@ -45,7 +47,9 @@ struct WindowReport {
     int16_t outputHeight = 0;
     int beeps = 0;
     int pictures = 0;  // frames drawn because the picture or the window changed
+    int flashes = 0;   // beeps shown because they could not sound
     Uint32 longestKeyToPictureMilliseconds = 0;
+    std::string title;
 };
 
 class WindowRehearsal {
@@ -55,6 +59,8 @@ public:
     static std::optional<WindowRehearsal> fromEnvironment(const CarriedValues& carried);
 
     bool scripted() const { return script_.has_value(); }
+    // The flash's length asked for, if any.
+    std::optional<Uint32> flashMilliseconds() const { return flashMilliseconds_; }
     // Pushes the events of the next step; false when the script has run out.
     bool pushNextStep(SDL_Window* window);
     // Carries the rest of the script on.
@@ -68,6 +74,7 @@ private:
     std::size_t next_ = 0;
     std::optional<std::string> picturePath_;
     std::optional<std::string> reportPath_;
+    std::optional<Uint32> flashMilliseconds_;
 };
 
 }  // namespace console

@@ -20,6 +20,8 @@ using testing_support::lessOrEqualSign;
 TEST(TerminalCharacters, OnlyAUtf8CodesetGetsUtf8) {
     const std::pair<const char*, TerminalCharacterSet> cases[] = {
         {"UTF-8", TerminalCharacterSet::Utf8},           {"utf8", TerminalCharacterSet::Utf8},
+        {"utf_8", TerminalCharacterSet::Utf8},           {"Utf8", TerminalCharacterSet::Utf8},
+        {"UTF-7", TerminalCharacterSet::Ascii},          {"UTF-8X", TerminalCharacterSet::Ascii},
         {"ANSI_X3.4-1968", TerminalCharacterSet::Ascii}, {"ISO-8859-1", TerminalCharacterSet::Ascii},
         {"ISO-8859-15", TerminalCharacterSet::Ascii},    {"KOI8-R", TerminalCharacterSet::Ascii},
         {"UTF-16", TerminalCharacterSet::Ascii},         {"", TerminalCharacterSet::Ascii},

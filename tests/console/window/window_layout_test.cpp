@@ -131,5 +131,43 @@ TEST(WindowFrame, AWholeStepFrameShowsEachColumnTwiceInsideTheSurround) {
             ASSERT_EQ(at(x, y), untouched) << "the padding is not the frame's";
 }
 
+TEST(WindowFrame, TheFlashIsWhiteUnlessTheSurroundIsLightAlready) {
+    struct Case {
+        Rgb surround;
+        Rgb flash;
+    };
+    const Rgb white{255, 255, 255}, black{0, 0, 0};
+    const Case cases[] = {{{0xAA, 0x00, 0x00}, white}, {{0x00, 0x00, 0x00}, white},
+                          {{0x55, 0x55, 0xFF}, white}, {{0xAA, 0xAA, 0xAA}, black},
+                          {{0xFF, 0xFF, 0x55}, black}, {{0xFF, 0xFF, 0xFF}, black}};
+    for (const auto& [surround, flash] : cases)
+        EXPECT_EQ(framePixel(flashColour(surround)), framePixel(flash)) << std::hex << framePixel(surround);
+}
+
+TEST(WindowFrame, TheFlashReachesInFromEveryEdgeWhereThePictureFillsTheWindow) {
+    // 640 x 480 takes the picture once with no surround at all.
+    constexpr int16_t width = 640, height = 480;
+    constexpr int pitch = width + 3;
+    ASSERT_EQ(pictureLayout(width, height), (PictureLayout{0, 0, width, height}));
+    const auto picture = std::make_unique<ScreenPixels>();
+    picture->fill({0x00, 0x00, 0xAA});
+    constexpr std::uint32_t untouched = 0x12345678;
+    std::vector<std::uint32_t> frame(std::size_t(pitch) * height, untouched);
+    const Rgb flash{255, 255, 255};
+    composeFrame(*picture, flash, pictureLayout(width, height), width, height, frame.data(), pitch);
+    paintFlashEdge(flash, width, height, frame.data(), pitch);
+    const auto at = [&](int x, int y) { return frame[std::size_t(y) * pitch + std::size_t(x)]; };
+    const int deepest = flashEdgePixels - 1;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {0, 0}, {deepest, 240}, {width - 1 - deepest, 240}, {320, deepest}, {320, height - 1 - deepest}})
+        EXPECT_EQ(at(x, y), framePixel(flash)) << x << "," << y;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {deepest + 1, 240}, {width - 2 - deepest, 240}, {320, deepest + 1}, {320, height - 2 - deepest}})
+        EXPECT_EQ(at(x, y), 0xFF0000AAu) << x << "," << y << ": the picture";
+    for (int y = 0; y < height; ++y)
+        for (int x = width; x < pitch; ++x)
+            ASSERT_EQ(at(x, y), untouched) << "the padding is not the frame's";
+}
+
 }  // namespace
 }  // namespace console

@@ -28,11 +28,19 @@ inline bool installed(const char* tool) {
     return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The extra variables take the place of any of the same name in the test's own environment, whose
+// first would otherwise be the one a program reads.
 inline pid_t spawn(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& extraEnvironment,
                    const posix_spawn_file_actions_t* actions = nullptr) {
     std::vector<std::string> environment;
-    for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+    const auto overridden = [&](const std::string& variable) {
+        for (const auto& extra : extraEnvironment)
+            if (variable.compare(0, extra.find('=') + 1, extra, 0, extra.find('=') + 1) == 0) return true;
+        return false;
+    };
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (!overridden(*variable)) environment.emplace_back(*variable);
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<char*> argv, envp;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -55,6 +63,14 @@ inline int waitFor(pid_t pid, std::chrono::milliseconds limit) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return -1;
+}
+
+// SDL never lets go of the session bus connection it opens on X; under the leak checker of a
+// sanitizer build that would count as the program's leak. The variable that says so, with its
+// file written at this path; the leak checker then says nothing of it on standard error.
+inline std::string dbusLeakAllowed(const std::string& suppressions) {
+    writeFile(suppressions, "leak:libdbus-1.so\n");
+    return "LSAN_OPTIONS=suppressions=" + suppressions + ":print_suppressions=0";
 }
 
 class DesktopTest : public ::testing::Test {
@@ -99,19 +115,32 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix;
     }
 
-    void start(const std::string& executable, const std::string& scaling = "nearest") {
+    // Starts the program in a window on the display, its standard error to a file that errors()
+    // reads. The extra variables come last and so outweigh the others, SDL_AUDIODRIVER too.
+    void start(const std::string& executable, const std::string& scaling = "nearest",
+               const std::vector<std::string>& extraEnvironment = {}) {
         std::remove(path(".png").c_str());
         std::remove(path(".report").c_str());
-        // SDL never lets go of the session bus connection it opens on X; under the leak
-        // checker of a sanitizer build that would count as the program's leak.
-        const std::string suppressions = path(".lsan");
-        writeFile(suppressions, "leak:libdbus-1.so\n");
-        program_ =
-            spawn({programFolder() + "/" + executable, "--console=window", "--scaling=" + scaling},
-                  {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "WINDOW_TEST_PICTURE=" + path(".png"),
-                   "WINDOW_TEST_REPORT=" + path(".report"), "LSAN_OPTIONS=suppressions=" + suppressions});
+        std::vector<std::string> environment = {
+            "DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "WINDOW_TEST_PICTURE=" + path(".png"),
+            "WINDOW_TEST_REPORT=" + path(".report"), dbusLeakAllowed(path(".lsan"))};
+        for (const auto& extra : extraEnvironment) {
+            const auto name = extra.substr(0, extra.find('=') + 1);
+            std::erase_if(environment, [&](const std::string& given) { return given.starts_with(name); });
+            environment.push_back(extra);
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, path(".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        program_ = spawn({programFolder() + "/" + executable, "--console=window", "--scaling=" + scaling},
+                         environment, &actions);
+        posix_spawn_file_actions_destroy(&actions);
         ASSERT_GT(program_, 0);
     }
+
+    // What the program wrote to standard error.
+    std::string errors() const { return readFile(path(".err")); }
 
     // Runs xdotool on the test's display; true when it succeeded.
     bool xdotool(const std::string& arguments) const {
@@ -125,6 +154,28 @@ protected:
             ("DISPLAY=" + display_ + " timeout 10 " + command + " >'" + file + "' 2>/dev/null").c_str());
         return readFile(file);
     }
+
+    // The id of the window named exactly so, once it is shown; empty when none is in ten
+    // seconds. (xdotool's own --sync looks only every half second.)
+    std::string shownWindow(const std::string& name) const {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            const std::string id = output("xdotool search --onlyvisible --name '^" + name + "$'");
+            if (!id.empty()) return id.substr(0, id.find('\n'));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return {};
+    }
+
+    // True once no window is named exactly so, within ten seconds.
+    bool windowGone(const std::string& name) const {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            if (output("xdotool search --name '^" + name + "$'").empty()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    bool sendSignal(int number) const { return program_ > 0 && kill(program_, number) == 0; }
 
     bool waitForGeometry(const std::string& title, const std::string& size) const {
         for (int attempt = 0; attempt < 100; ++attempt) {

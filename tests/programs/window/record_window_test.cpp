@@ -61,6 +61,7 @@ TEST(RecordInTheWindow, TheScreenshotKeySavesTheHeadlessPictureAndNeverReachesTh
         const std::string& picture = window.pictures.front();
         EXPECT_EQ(picture.substr(0, 12), "newton-unit-") << picture;
         EXPECT_EQ(window.errors, "newton-unit: screen saved as " + picture + "\n") << c.what;
+        EXPECT_EQ(window.report.at("title"), "newton-unit: screen saved as " + picture) << c.what;
         EXPECT_EQ(readFile(window.folder + picture), readFile(runProgram("newton-unit", c.before).pngPath))
             << c.what << ": as the headless dump";
         // Only the x after it is refused; F12 never arrived.

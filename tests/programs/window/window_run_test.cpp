@@ -182,12 +182,23 @@ TEST(WindowRun, ChainingOpensTheNextWindowAtTheSamePlaceAndSize) {
     }
 }
 
-TEST(WindowRun, WithoutASoundDeviceTheProgramGoesOnSilently) {
-    for (const char* audio : {"SDL_AUDIODRIVER=dummy", "SDL_AUDIODRIVER=no-such-driver",
-                              "SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0"}) {
+TEST(WindowRun, WithoutASoundDeviceTheBeepIsShownAndTheSoundLibrariesSayNothing) {
+    struct SoundCase {
+        const char* audio;
+        const char* flashes;
+    };
+    const std::vector<SoundCase> cases = {
+        {"SDL_AUDIODRIVER=dummy", "0"},  // sounds, if silently
+        {"SDL_AUDIODRIVER=no-such-driver", "2"},
+        {"SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0", "2"},
+        {"SDL_AUDIODRIVER=alsa AUDIODEV=nosuchdevice", "2"},
+    };
+    for (const auto& [audio, flashes] : cases) {
         const WindowRun run = runInWindow("newton-unit", "<Space><Space>4", audio);
         EXPECT_EQ(run.status, 0) << audio << run.errors;
+        EXPECT_EQ(run.errors, "") << audio;
         EXPECT_EQ(run.report.at("beeps"), "2") << audio;
+        EXPECT_EQ(run.report.at("flashes"), flashes) << audio;
         ASSERT_GT(run.picture.width, 0) << audio;
     }
 }
@@ -209,6 +220,29 @@ TEST(WindowRun, AutoTakesTheWindowWhereADisplayIsAndOnlyThere) {
         EXPECT_NE(message.find(*console ? "cannot open a window" : "no display and no terminal"),
                   std::string::npos)
             << message;
+    }
+}
+
+TEST(WindowRun, AWindowThatCannotOpenSaysWhyInItsOwnWordsAlone) {
+    struct Case {
+        const char* display;  // the environment's DISPLAY
+        const char* errors;
+    };
+    // Where no Wayland display is named, none is tried, so its library never complains that
+    // XDG_RUNTIME_DIR is not set.
+    const Case cases[] = {
+        {"-u DISPLAY", "NEWTON-UNIT: cannot open a window: DISPLAY is not set\n"},
+        {"DISPLAY=:9999", "NEWTON-UNIT: cannot open a window: no X display answers at :9999\n"},
+    };
+    const std::string errors = ::testing::TempDir() + "window_unopened.err";
+    for (const Case& c : cases) {
+        const std::string command =
+            "timeout 60 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " +
+            std::string(c.display) + " " + dbusLeakAllowed(::testing::TempDir() + "window_unopened.lsan") +
+            " '" + programFolder() + "/newton-unit' --console=window 2>'" + errors +
+            "' </dev/null >/dev/null";
+        EXPECT_EQ(testing_support::exitStatus(std::system(command.c_str())), 2) << c.display;
+        EXPECT_EQ(readFile(errors), c.errors) << c.display;
     }
 }
 

@@ -15,57 +15,10 @@
 #include "desktop_session.h"
 #include "frontends/window/window_layout.h"
 #include "program_runner.h"
+#include "xwd_picture.h"
 
 namespace programs {
 namespace {
-
-// The green of every pixel of a screenshot; the frame's lines are white on black.
-struct Screenshot {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> green;
-
-    int at(int x, int y) const { return green[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
-    bool operator==(const Screenshot&) const = default;
-};
-
-// Reads an X window dump as xwd writes it: a header of big-endian 32-bit fields (its own length
-// first, the window's name after the fields), the colormap in 12-byte entries, then the rows of
-// pixels in the server's byte order. Only Z pixmaps of 24 or 32 bits a pixel are read, as a
-// depth-24 Xvfb gives; its colormap maps each channel to itself, so the green mask gives the green.
-Screenshot readXwd(const std::string& path) {
-    const std::string bytes = readFile(path);
-    const auto field = [&](std::size_t index) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(bytes[4 * index + i]);
-        return value;
-    };
-    enum : std::size_t { headerSize = 0, format = 2, width = 4, height = 5, byteOrder = 7 };
-    enum : std::size_t { bitsPerPixel = 11, bytesPerLine = 12, greenMask = 15, colours = 19 };
-    Screenshot shot;
-    if (bytes.size() < 100 || field(format) != 2) return shot;
-    const std::size_t pixelBytes = field(bitsPerPixel) / 8, line = field(bytesPerLine);
-    const std::size_t start = field(headerSize) + 12 * std::size_t(field(colours));
-    const std::uint32_t mask = field(greenMask);
-    if ((pixelBytes != 3 && pixelBytes != 4) || mask == 0 || start + line * field(height) > bytes.size())
-        return shot;
-    int shift = 0;
-    while ((mask >> shift & 1) == 0) ++shift;
-    const bool mostFirst = field(byteOrder) == 1;
-    shot.width = int(field(width));
-    shot.height = int(field(height));
-    shot.green.resize(std::size_t(shot.width) * std::size_t(shot.height));
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            const char* pixel = bytes.data() + start + std::size_t(y) * line + std::size_t(x) * pixelBytes;
-            std::uint32_t value = 0;
-            for (std::size_t i = 0; i < pixelBytes; ++i)
-                value |= std::uint32_t(std::uint8_t(pixel[i])) << 8 * (mostFirst ? pixelBytes - 1 - i : i);
-            shot.green[std::size_t(y) * std::size_t(shot.width) + std::size_t(x)] =
-                std::uint8_t((value & mask) >> shift);
-        }
-    return shot;
-}
 
 // The window is put at this place and size on a bare server, where no window manager moves it.
 constexpr int windowLeft = 40, windowTop = 50;
@@ -84,7 +37,7 @@ protected:
         DesktopTest::SetUp();
     }
 
-    Screenshot screenshot() const {
+    XwdPicture screenshot() const {
         const std::string file = path(".xwd");
         std::remove(file.c_str());
         std::system(("DISPLAY=" + display_ + " timeout 10 xwd -root -silent -out '" + file + "' 2>/dev/null")
@@ -100,7 +53,7 @@ int shownRow(int row) { return windowTop + place.top + int((row + 0.5) * place.h
 // A one-pixel line's weight in window pixels: across the window pixels from a screen pixel
 // before it to one after, the sum of how far each lies from the background towards the line's
 // colour. `line` is the screen row (or column), `along` the column (or row) it is crossed at.
-double lineWeight(const Screenshot& shot, bool row, int line, int along) {
+double lineWeight(const XwdPicture& shot, bool row, int line, int along) {
     const int background = shot.at(shownColumn(600), shownRow(10));
     const int full = shot.at(shownColumn(600), shownRow(20));
     const int shownLength = row ? place.height : place.width, sourceLength = row ? 200 : 640;
@@ -163,7 +116,7 @@ TEST_F(XvfbScreenshotTest, TheLessonFramesLinesWeighTheSameOnlyWithEvenPixels) {
         ASSERT_TRUE(xdotool("key 1"));
 
         // The lesson is up once its text shows where the menu has none, and stays as it is.
-        Screenshot shot, last;
+        XwdPicture shot, last;
         for (int attempt = 0; attempt < 100; ++attempt) {
             shot = screenshot();
             ASSERT_EQ(shot.width, 1280) << "no screenshot";

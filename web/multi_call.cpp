@@ -1,0 +1,42 @@
+#include "web/multi_call.h"
+
+#include <cstdio>
+#include <string>
+
+#include "bisection/bisection_program.h"
+#include "core/exit_status.h"
+#include "newton/newton_program.h"
+#include "package/package_program.h"
+
+namespace web {
+
+const std::array<MultiCallProgram, 3> multiCallPrograms{{
+    {"tarvelin", package::programMain},
+    {"newton-unit", newton::programMain},
+    {"bisection-unit", bisection::programMain},
+}};
+
+const MultiCallProgram* multiCallProgramOf(std::string_view invokedAs) {
+    const auto slash = invokedAs.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? invokedAs : invokedAs.substr(slash + 1);
+    for (const MultiCallProgram& program : multiCallPrograms)
+        if (name == program.name) return &program;
+    return nullptr;
+}
+
+int runMultiCall(int argc, char** argv) {
+    const std::string_view invokedAs = argc > 0 ? argv[0] : "";
+    if (const MultiCallProgram* program = multiCallProgramOf(invokedAs))
+        return program->programMain(argc, argv);
+    std::string names;
+    for (const MultiCallProgram& program : multiCallPrograms) {
+        if (!names.empty()) names += ", ";
+        names += program.name;
+    }
+    const std::string message =
+        "tarvelin-units: no program is called '" + std::string(invokedAs) + "' (there are " + names + ")\n";
+    std::fputs(message.c_str(), stderr);
+    return console::badInputStatus;
+}
+
+}  // namespace web

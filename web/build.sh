@@ -37,7 +37,7 @@ fi
 
 emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWITH_TESTS=OFF -DWARNINGS_AS_ERRORS=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator" >/dev/null
-cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target "$module" picture-encoder animation-encoder
+cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target "$module" picture-encoder
 
 rm -rf "$site"
 mkdir -p "$site"
@@ -53,10 +53,10 @@ page bisection-unit "BISECTION-UNIT — the bisection method"
 cp "$build/bin/$module.js" "$site/tarvelin-units.js"
 cp "$build/bin/$module.wasm" "$site/tarvelin-units.wasm"
 cp "$repo/web/index.html" "$site/index.html"
-# Loaded by a page only when it saves a picture.
+# Loaded by a page only when it saves a picture or an animation.
 cp "$build/bin/picture-encoder.js" "$build/bin/picture-encoder.wasm" "$site/"
-# Loaded by a page only when it saves an animation: its image maker, and the GIF writer from
-# npm as web/package-lock.json locks it, installed again only when the lock changes.
+# Loaded by a page only when it saves an animation: the GIF writer from npm as
+# web/package-lock.json locks it, installed again only when the lock changes.
 modules=$build/site-modules
 if ! cmp -s "$repo/web/package-lock.json" "$modules/package-lock.json" || [ ! -f "$modules/node_modules/omggif/omggif.js" ]; then
     if ! command -v npm >/dev/null; then
@@ -67,7 +67,6 @@ if ! cmp -s "$repo/web/package-lock.json" "$modules/package-lock.json" || [ ! -f
     cp "$repo/web/package.json" "$repo/web/package-lock.json" "$modules/"
     (cd "$modules" && npm ci --no-audit --no-fund --silent)
 fi
-cp "$build/bin/animation-encoder.js" "$build/bin/animation-encoder.wasm" "$site/"
 # Of the GIF library the writer alone, with its licence, up to where its reader begins: the
 # pages never read a GIF.
 writer=$modules/node_modules/omggif/omggif.js

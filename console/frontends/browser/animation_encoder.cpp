@@ -1,7 +1,8 @@
-// The pages' maker of animation images, a module of its own: a page loads it only when an
-// animation is saved, so that the enlargement and the colour tables are not part of every
-// program's download. It replays the frames the page kept (core/animation_replay.h) into the
-// images the page's GIF writer encodes: the images the programs' --animation writes.
+// The pages' maker of animation images, part of the picture encoder, which a page loads only
+// when it saves a picture or an animation, so that the enlargement and the colour tables are
+// not part of every program's download. It replays the frames the page kept
+// (core/animation_replay.h) into the images the page's GIF writer encodes: the images the
+// programs' --animation writes.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The part of the pages' animation maker that writes the GIF file, run inside the module
-// (emcc --post-js): the module replays the frames a page kept into images, and the GIF writer
+// The part of the pages' animation maker that writes the GIF file, run inside the picture
+// encoder's module (emcc --post-js): the module replays the frames a page kept into images, and the GIF writer
 // of omggif (from npm, loaded beside the module) encodes each as it is made.
 Module['gifOf'] = function (frames) {
   var parts = [], writer = null;

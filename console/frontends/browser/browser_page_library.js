@@ -37,8 +37,8 @@ mergeInto(LibraryManager.library, {
       return browserPage.encoder;
     },
 
-    // The animation's image maker, a module of its own, and the GIF writer (omggif, from npm)
-    // are loaded the first time an animation is saved.
+    // The picture encoder, which makes an animation's images too, and the GIF writer (omggif,
+    // from npm) are loaded the first time an animation is saved.
     animationTools: null,
     loadAnimationTools: function () {
       var load = function (source) {
@@ -51,8 +51,8 @@ mergeInto(LibraryManager.library, {
         });
       };
       if (!browserPage.animationTools) {
-        browserPage.animationTools = Promise.all([load('animation-encoder.js'), load('omggif.js')])
-          .then(function () { return createAnimationEncoder(); });
+        browserPage.animationTools = Promise.all([browserPage.pictureEncoder(), load('omggif.js')])
+          .then(function (loaded) { return loaded[0]; });
       }
       return browserPage.animationTools;
     },

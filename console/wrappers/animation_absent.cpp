@@ -12,8 +12,8 @@ OutputFile AnimationRecorder::openFile(const std::string&, SessionFile) {
     throw FileError("cannot write an animation: built without GIF animations");
 }
 
-std::unique_ptr<FrontEnd> recordingAnimation(std::unique_ptr<FrontEnd> inner, OutputFile, const AnimationSettings&,
-                                             SessionFile) {
+std::unique_ptr<FrontEnd> recordingAnimation(std::unique_ptr<FrontEnd> inner, OutputFile,
+                                             const AnimationSettings&, SessionFile) {
     return inner;
 }
 

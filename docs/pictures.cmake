@@ -4,7 +4,7 @@
 find_package(PNG)
 if(PNG_FOUND)
   add_executable(picture-scale ${CMAKE_CURRENT_LIST_DIR}/picture_scale.cpp)
-  target_link_libraries(picture-scale PRIVATE PNG::PNG)
+  target_link_libraries(picture-scale PRIVATE PNG::PNG console_core)
 endif()
 
 if(PNG_FOUND AND TEST browser.site AND TEST browser.modules)

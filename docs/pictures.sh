@@ -75,9 +75,16 @@ EOF
     exit 1
 }
 
+# A session as the animation --animation writes, each key's screen standing long enough to read.
+animation() {
+    local name=$1 program=$2
+    "$programs/$program" --console=headless "--keys=$keys/$name.keys" --key-delay=700 "--animation=$out/$name.gif"
+}
+
 dumpPicture package-menu tarvelin
 dumpPicture newton-homework newton-unit
 dumpPicture bisection-lesson bisection-unit
+animation newton-homework newton-unit
 terminalCapture newton-unit "$keys/newton-homework.keys" "$work/newton-homework-terminal.txt"
 node "$here/browser_pictures.mjs" \
     terminal "$work/newton-homework-terminal.txt" "$out/newton-homework-terminal.png" \

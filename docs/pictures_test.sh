@@ -13,8 +13,8 @@ trap 'rm -rf "$made"' EXIT
 "$here/pictures.sh" "$1" "$2" "$made"
 
 status=0
-stored=$(cd "$here/pictures" && printf '%s\n' *.png)
-fresh=$(cd "$made" && printf '%s\n' *.png)
+stored=$(cd "$here/pictures" && printf '%s\n' *.png *.gif)
+fresh=$(cd "$made" && printf '%s\n' *.png *.gif)
 if [ "$stored" != "$fresh" ]; then
     echo "the pictures made are not the ones stored:" >&2
     diff <(echo "$stored") <(echo "$fresh") >&2 || true

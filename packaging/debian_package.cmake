@@ -1,8 +1,9 @@
 # The Debian package, built with `cpack -G DEB` in the folder of CPackConfig.cmake.
 
 # The runtime libraries follow the front ends that were built in; the libraries these
-# pull in themselves (libgcc-s1, libtinfo6) come along with them.
-set(runtimeLibraries libc6 libstdc++6 libpng16-16)
+# pull in themselves (libgcc-s1, libtinfo6) come along with them. Every program writes PNG
+# pictures and GIF animations.
+set(runtimeLibraries libc6 libstdc++6 libpng16-16 libgif7)
 if(TARGET console_terminal)
   list(APPEND runtimeLibraries libncursesw6)
 endif()

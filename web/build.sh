@@ -53,8 +53,28 @@ page bisection-unit "BISECTION-UNIT — the bisection method"
 cp "$build/bin/$module.js" "$site/tarvelin-units.js"
 cp "$build/bin/$module.wasm" "$site/tarvelin-units.wasm"
 cp "$repo/web/index.html" "$site/index.html"
-# Loaded by a page only when it saves a picture.
+# Loaded by a page only when it saves a picture or an animation.
 cp "$build/bin/picture-encoder.js" "$build/bin/picture-encoder.wasm" "$site/"
+# Loaded by a page only when it saves an animation: the GIF writer from npm as
+# web/package-lock.json locks it, installed again only when the lock changes.
+modules=$build/site-modules
+if ! cmp -s "$repo/web/package-lock.json" "$modules/package-lock.json" || [ ! -f "$modules/node_modules/omggif/omggif.js" ]; then
+    if ! command -v npm >/dev/null; then
+        echo "npm is missing. Install it with: apt-get install -y npm" >&2
+        exit 1
+    fi
+    mkdir -p "$modules"
+    cp "$repo/web/package.json" "$repo/web/package-lock.json" "$modules/"
+    (cd "$modules" && npm ci --no-audit --no-fund --silent)
+fi
+# Of the GIF library the writer alone, with its licence, up to where its reader begins: the
+# pages never read a GIF.
+writer=$modules/node_modules/omggif/omggif.js
+if ! grep -q '^function GifWriter(' "$writer" || ! grep -q '^function GifReader(' "$writer"; then
+    echo "$writer is not the GIF library web/package-lock.json locks" >&2
+    exit 1
+fi
+sed '/^function GifReader(/,$d' "$writer" >"$site/omggif.js"
 
 # For use as an installed app and without the network: the manifest, the package's icon as
 # PNG, and a service worker whose cache is named by the build, so that a new build replaces it.

@@ -223,18 +223,28 @@ void checkHeadlessOnly(const CommandLine& line, const GivenOptions& given) {
 }
 
 // An option that needs another beside it or a console other than headless, as the key delay:
-// headless, the script is the whole input and is typed without pauses.
+// headless, the script is the whole input and is typed without pauses, and the delay only
+// times the animation's frames.
 void checkWhatRowsNeed(const CommandLine& line, const GivenOptions& given) {
     for (const auto& row : optionTable()) {
-        const std::string_view needed = row.needsOption;
+        const std::string_view needed = row.needsOption, beside = row.headlessBeside;
         const bool notHeadless = row.frontEnds == OptionFrontEnds::NotHeadless;
-        if (!given.has(row) ||
-            ((needed.empty() || given.has(needed)) && !(notHeadless && line.console == headlessConsole)))
-            continue;
+        const bool headlessRefused =
+            notHeadless && line.console == headlessConsole && (beside.empty() || !given.has(beside));
+        if (!given.has(row) || ((needed.empty() || given.has(needed)) && !headlessRefused)) continue;
         const bool both = !needed.empty() && notHeadless;
+        const bool headlessBeside = notHeadless && !beside.empty();
         throw commandLineRefusal({"--", row.name, " needs ", needed.empty() ? "" : "--", needed,
-                                  both ? " and " : "", notHeadless ? "a console other than " : "",
-                                  notHeadless ? headlessConsole : ""});
+                                  !both            ? ""
+                                  : headlessBeside ? ", and "
+                                                   : " and ",
+                                  !notHeadless     ? ""
+                                  : headlessBeside ? "--"
+                                                   : "a console other than ",
+                                  !notHeadless     ? ""
+                                  : headlessBeside ? beside
+                                                   : headlessConsole,
+                                  headlessBeside ? " when headless" : ""});
     }
 }
 

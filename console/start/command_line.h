@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<std::string> traceFile;
     std::optional<std::string> recordFile;
     std::optional<std::string> transcriptFile;
+    std::optional<std::string> animationFile;
     std::optional<int> keyDelayMilliseconds;
     std::optional<std::string> scaling;  // "even" or "nearest"
     std::optional<int> handoverDescriptor;

@@ -57,6 +57,9 @@ struct OptionRow {
     OptionFrontEnds frontEnds = OptionFrontEnds::Any;
     // An option it needs beside it, as --key-delay needs --keys, or none.
     const char* needsOption = "";
+    // For an option of the other front ends, one beside which it is taken headless too, as
+    // --key-delay beside --animation; or none.
+    const char* headlessBeside = "";
     BesideHandover besideHandover = BesideHandover::Refused;
     // What the program before hands over in its place, for the refusal beside --handover-fd.
     const char* handedOver = "";

@@ -13,6 +13,7 @@
 #include "start/front_end_registry.h"
 #include "start/key_script_file.h"
 #include "start/usage_text.h"
+#include "wrappers/animation_recorder.h"
 #include "wrappers/key_recorder.h"
 #include "wrappers/key_replay_front_end.h"
 #include "wrappers/trace.h"
@@ -113,11 +114,13 @@ std::unique_ptr<FrontEnd> frontEndOfHandover(const CommandLine& line, const Hand
     return withReplay(std::move(frontEnd), std::move(replay));
 }
 
-// Where the keys are recorded, the transcript written and the trace kept; all go on along a chain.
+// Where the keys are recorded, the transcript and the animation written and the trace kept;
+// all go on along a chain.
 struct SessionFiles {
     RecordSettings record;
     TranscriptSettings transcript;
     TraceSettings trace;
+    AnimationSettings animation;
     SessionFile start = SessionFile::Started;
 };
 
@@ -127,17 +130,23 @@ struct OpenSessionFiles {
     std::optional<OutputFile> record;
     std::optional<OutputFile> transcript;
     std::optional<OutputFile> trace;
+    std::optional<OutputFile> animation;
 
     explicit OpenSessionFiles(const SessionFiles& files) {
         if (files.trace.path) trace.emplace("the trace", *files.trace.path, FileStart::Appending);
         if (files.record.path) record.emplace("the recording", *files.record.path, fileStartOf(files.start));
         if (files.transcript.path)
             transcript.emplace(Transcript::openFile(*files.transcript.path, files.start));
+        if (files.animation.path)
+            animation.emplace(AnimationRecorder::openFile(*files.animation.path, files.start));
     }
 };
 
-std::unique_ptr<FrontEnd> withSessionFiles(std::unique_ptr<FrontEnd> frontEnd, OpenSessionFiles& files,
-                                           const Screen& screen) {
+std::unique_ptr<FrontEnd> withSessionFiles(std::unique_ptr<FrontEnd> frontEnd, const SessionFiles& settings,
+                                           OpenSessionFiles& files, const Screen& screen) {
+    if (files.animation)
+        frontEnd = recordingAnimation(std::move(frontEnd), std::move(*files.animation), settings.animation,
+                                      settings.start);
     if (files.record) frontEnd = std::make_unique<KeyRecorder>(std::move(frontEnd), std::move(*files.record));
     if (files.transcript)
         frontEnd = std::make_unique<Transcript>(std::move(frontEnd), std::move(*files.transcript), screen);
@@ -182,13 +191,19 @@ StartInput checkedInput(const CommandLine& line, const ProgramInfo& info) {
         input.state = input.handover->state;
         const CarriedValues& carried = input.handover->carried;
         input.files = {RecordSettings::read(carried), TranscriptSettings::read(carried),
-                       TraceSettings::read(carried), SessionFile::Continued};
+                       TraceSettings::read(carried), AnimationSettings::read(carried),
+                       SessionFile::Continued};
         return input;
     }
     input.state = info.defaultState(line.displayKind.value_or("C"));
-    input.files = {{line.recordFile}, {line.transcriptFile}, {line.traceFile}, SessionFile::Started};
+    input.files = {{line.recordFile}, {line.transcriptFile}, {line.traceFile}, {}, SessionFile::Started};
     input.candidates = frontEndCandidates(line);
     if (line.keysFile) input.scriptKeys = parseKeyScript(keyScriptFileText(*line.keysFile));
+    // The animation times the script's keys, which come first with every front end.
+    input.files.animation.path = line.animationFile;
+    input.files.animation.keyDelayMilliseconds =
+        line.keyDelayMilliseconds.value_or(defaultKeyDelayMilliseconds);
+    input.files.animation.scriptKeys = input.scriptKeys.size();
     return input;
 }
 
@@ -214,7 +229,7 @@ WrappedFrontEnd wrappedFrontEnd(const CommandLine& line, const StartInput& input
         wrapped.trace = traced.get();
         wrapped.frontEnd = std::move(traced);
     }
-    wrapped.frontEnd = withSessionFiles(std::move(wrapped.frontEnd), opened, screen);
+    wrapped.frontEnd = withSessionFiles(std::move(wrapped.frontEnd), input.files, opened, screen);
     return wrapped;
 }
 

@@ -27,7 +27,7 @@ if(WITH_BROWSER_TESTS)
     endif()
   endforeach()
 
-  set(browserPages screens chaining keyboard access layout session tour)
+  set(browserPages screens chaining keyboard access layout session tour animation)
   if(browserMissing)
     # Shown as skipped rather than left out, so that a machine without them says so.
     message(STATUS "Browser page tests skipped: missing ${browserMissing} "

@@ -80,9 +80,11 @@ TEST(CommandLineForms, EveryRefusalSaysWhatIsWrongAndPointsAtHelp) {
         {{"--scaling=smooth"}, "--scaling needs even or nearest, not 'smooth' (try --help)"},
         {{"--keys=k", "--key-delay=60001"},
          "--key-delay needs a number of milliseconds from 0 to 60000, not '60001' (try --help)"},
-        {{"--key-delay=0"}, "--key-delay needs --keys and a console other than headless (try --help)"},
+        {{"--key-delay=0"}, "--key-delay needs --keys, and --animation when headless (try --help)"},
         {{"--console=headless", "--keys=k", "--key-delay=0"},
-         "--key-delay needs --keys and a console other than headless (try --help)"},
+         "--key-delay needs --keys, and --animation when headless (try --help)"},
+        {{"--console=headless", "--key-delay=0", "--animation=a"},
+         "--key-delay needs --keys, and --animation when headless (try --help)"},
     };
     for (const auto& c : cases) EXPECT_EQ(refusalOf(c.arguments), c.message) << c.arguments.front();
 }
@@ -91,10 +93,10 @@ TEST(CommandLineForms, AHandOverTakesNoOtherOption) {
     // Each would be left unused: the program before hands over what the next one runs with.
     const std::string refusal =
         "--handover-fd takes no other option: the program before hands over the front end, the keys, the "
-        "recording, the transcript, the dumps and the trace (try --help)";
+        "recording, the transcript, the animation, the dumps and the trace (try --help)";
     for (const std::string other :
          {"--console=headless", "--console=auto", "--display=M", "--keys=k", "--dump-text=t", "--dump-png=p",
-          "--trace=t", "--record=r", "--transcript=t", "--scaling=even"}) {
+          "--trace=t", "--record=r", "--transcript=t", "--animation=a", "--scaling=even"}) {
         EXPECT_EQ(refusalOf({"--handover-fd=3", other}), refusal) << other;
         EXPECT_EQ(refusalOf({other, "--handover-fd", "3"}), refusal) << other;
     }

@@ -18,7 +18,8 @@ Newton's method for the real roots of a polynomial.
                      M monochrome, anything else plain (default C)
   --keys=FILE        the keys to type, as a key script; - is standard input; headless:
                      all the input; else played visibly, then the keyboard takes over
-  --key-delay=MS     the pause before each key played from --keys (default 300)
+  --key-delay=MS     the pause before each key played from --keys (default 300), and
+                     the time its screen stands in the animation, headless too
   --scaling=even|nearest
                      the window: even, each screen pixel as big as the next, enlarged
                      by the largest whole factor that fits and smoothed only the rest
@@ -27,6 +28,9 @@ Newton's method for the real roots of a polynomial.
   --record=FILE      writes every key as it is typed, as a key script
   --transcript=FILE  writes what the screen says, line by line as it appears, and each
                      key typed; - is standard output (not with the terminal front end)
+  --animation=FILE   writes an animated GIF of every screen shown for a key, each as
+                     long as it stood: the key delay for keys from --keys, the real
+                     time (at most 10 s) for keys typed; the last at least 3 s
   --dump-text=FILE   headless: the screen's text, written when the keys run out
                      or the program ends
   --dump-png=FILE    headless: the screen as a 640 x 200 PNG, written at the same moment
@@ -53,9 +57,10 @@ saved is said at once too, and the program goes on: at the end it is said on sta
 error, and the exit status is 1.
 
 Exit status: 0 at a normal end, 1 when a file cannot be written (a dump, the trace, the
-recording, the transcript or an F12 picture), 2 for a bad command line, key script or
-hand-over, 3 when a program of the package to be started is missing, 4 when it is there
-but cannot be started, 130 when stopped by Ctrl+C, a signal or a closed window.
+recording, the transcript, the animation or an F12 picture), 2 for a bad command line,
+key script or hand-over, 3 when a program of the package to be started is missing, 4
+when it is there but cannot be started, 130 when stopped by Ctrl+C, a signal or a
+closed window.
 
 Examples:
   Into the Newton unit, back, into the bisection unit and out, headless, keeping a

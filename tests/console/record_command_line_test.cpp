@@ -1,4 +1,4 @@
-// The options of recording, replaying and the transcript on the command line.
+// The options of recording, replaying, the transcript and the animation on the command line.
 #include <gtest/gtest.h>
 
 #include "start/command_line.h"
@@ -31,6 +31,7 @@ TEST(RecordCommandLine, RefusesWhatCannotBeFollowed) {
     const std::vector<std::vector<std::string>> cases = {
         {"--record="},
         {"--transcript="},
+        {"--animation="},
         {"--key-delay=300"},
         {"--console=headless", "--keys=k", "--key-delay=300"},
         {"--keys=k", "--key-delay="},
@@ -47,6 +48,17 @@ TEST(RecordCommandLine, RefusesWhatCannotBeFollowed) {
     }
 }
 
+TEST(RecordCommandLine, HeadlessTheDelayIsForTheAnimation) {
+    // Headless nothing pauses, but each key's frame stands for the delay.
+    const auto line =
+        parseCommandLine({"--console=headless", "--keys=k", "--key-delay=500", "--animation=a.gif"});
+    EXPECT_EQ(line.keyDelayMilliseconds, 500);
+    EXPECT_EQ(line.animationFile, "a.gif");
+    EXPECT_THROW(parseCommandLine({"--console=headless", "--key-delay=500", "--animation=a.gif"}),
+                 CommandLineError)
+        << "there is no script whose keys it would time";
+}
+
 TEST(RecordCommandLine, TheDelayRunsFromNoneToAMinute) {
     for (const auto& [text, milliseconds] :
          std::vector<std::pair<std::string, int>>{{"0", 0}, {"300", 300}, {"60000", 60000}})
@@ -56,8 +68,8 @@ TEST(RecordCommandLine, TheDelayRunsFromNoneToAMinute) {
 
 TEST(RecordCommandLine, HelpNamesTheOptionsAndTheWindowsOwnKeys) {
     const std::string help = usageText("newton-unit", "Newton's method.");
-    for (const char* named :
-         {"--record=FILE", "--transcript=FILE", "--key-delay=MS", "F12", "F11", "Alt+Enter"})
+    for (const char* named : {"--record=FILE", "--transcript=FILE", "--animation=FILE", "--key-delay=MS",
+                              "F12", "F11", "Alt+Enter"})
         EXPECT_NE(help.find(named), std::string::npos) << named;
 }
 

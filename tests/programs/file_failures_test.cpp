@@ -58,6 +58,10 @@ TEST(FileFailures, EachFileNamesItselfAndTheReason) {
          "NEWTON-UNIT: cannot write the recording /dev/full: No space left on device\n"},
         {"transcript, full device", "--transcript=/dev/full", "",
          "NEWTON-UNIT: cannot write the transcript /dev/full: No space left on device\n"},
+        {"animation, full device", "--animation=/dev/full", "",
+         "NEWTON-UNIT: cannot write the animation /dev/full: No space left on device\n"},
+        {"animation, missing folder", "--animation='" + missing + "'", "",
+         "NEWTON-UNIT: cannot write the animation " + missing + ": No such file or directory\n"},
         {"transcript on standard output", "--transcript=-", "/dev/full",
          "NEWTON-UNIT: cannot write the transcript on standard output: No space left on device\n"},
         {"both dumps", "--dump-text=/dev/full --dump-png=/dev/full", "",
@@ -75,7 +79,7 @@ TEST(FileFailures, AFileThatCannotBeOpenedStopsTheStartBeforeAnythingElse) {
     const std::string missing = testing_support::tempPath("no_such_folder") + "/file";
     const std::string dump = testing_support::tempPath("dump");
     std::remove(dump.c_str());
-    for (const std::string option : {"--trace", "--record", "--transcript"}) {
+    for (const std::string option : {"--trace", "--record", "--transcript", "--animation"}) {
         const Outcome run = runWith("4", option + "='" + missing + "' --dump-text='" + dump + "'");
         EXPECT_EQ(run.status, 1) << option;
         EXPECT_NE(run.errors.find(missing + ": No such file or directory"), std::string::npos)
@@ -85,24 +89,29 @@ TEST(FileFailures, AFileThatCannotBeOpenedStopsTheStartBeforeAnythingElse) {
 }
 
 TEST(FileFailures, AFileToBeWrittenAfreshIsLeftAloneWhenTheSessionNeverStarts) {
-    // The terminal front end cannot start without a terminal; the recording and the transcript
-    // of an earlier session are kept.
+    // The terminal front end cannot start without a terminal; the recording, the transcript
+    // and the animation of an earlier session are kept.
     const std::string record = testing_support::tempPath("record"),
                       transcript = testing_support::tempPath("text"),
+                      animation = testing_support::tempPath("animation"),
                       errors = testing_support::tempPath("errors");
     writeFile(record, "earlier keys");
     writeFile(transcript, "earlier lines\n");
-    const std::string command = "'" + programFolder() + "/newton-unit' --console=terminal --record='" +
-                                record + "' --transcript='" + transcript + "' </dev/null >/dev/null 2>'" +
-                                errors + "'";
+    writeFile(animation, "earlier pictures");
+    const std::string files =
+        "--record='" + record + "' --transcript='" + transcript + "' --animation='" + animation + "'";
+    const std::string command = "'" + programFolder() + "/newton-unit' --console=terminal " + files +
+                                " </dev/null >/dev/null 2>'" + errors + "'";
     EXPECT_EQ(testing_support::exitStatus(std::system(command.c_str())), 2) << readFile(errors);
     EXPECT_EQ(readFile(record), "earlier keys");
     EXPECT_EQ(readFile(transcript), "earlier lines\n");
+    EXPECT_EQ(readFile(animation), "earlier pictures");
     // Started, a session writes them afresh.
-    const Outcome run = runWith("4", "--record='" + record + "' --transcript='" + transcript + "'");
+    const Outcome run = runWith("4", files);
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(readFile(record), "4");
     EXPECT_EQ(readFile(transcript).find("earlier"), std::string::npos) << readFile(transcript);
+    EXPECT_EQ(readFile(animation).substr(0, 6), "GIF89a");
 }
 
 TEST(FileFailures, ANameIsShownPrintable) {

@@ -1,13 +1,18 @@
 #include "frontends/browser/browser_front_end.h"
 
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
+#include "core/animation_timeline.h"
 #include "core/beep_tone.h"
 #include "core/key_script.h"
 #include "core/screen_pixels.h"
 #include "frontends/browser/browser_keys.h"
 #include "frontends/browser/browser_page.h"
+#include "session/start_failures.h"
 
 namespace console {
 
@@ -43,7 +48,9 @@ void BrowserSettings::write(CarriedValues& values) const {
 }
 
 BrowserFrontEnd::BrowserFrontEnd(BrowserSettings settings)
-    : scripted_(settings.keys.begin(), settings.keys.end()) {
+    : scripted_(settings.keys.begin(), settings.keys.end()),
+      animation_({[](const std::string& change) { browser_page_animation_frame(change.c_str()); },
+                  [](int milliseconds) { browser_page_animation_time(milliseconds); }}) {
     browser_page_start();
 }
 
@@ -61,6 +68,7 @@ void BrowserFrontEnd::draw(const Screen& screen) {
     static_assert(sizeof(ScreenPixels) == std::size_t(pixelCount) * 3, "the page reads three bytes a pixel");
     // On the heap: the picture is too big for the browser's small stack.
     renderPixels(screen, *pixels_);
+    animation_.show(*pixels_);
     // Around the screen as the terminal and the window show it.
     const Rgb& border = paletteColour(surroundColourOf(screen));
     browser_page_present(reinterpret_cast<const std::uint8_t*>(pixels_->data()),
@@ -68,7 +76,14 @@ void BrowserFrontEnd::draw(const Screen& screen) {
 }
 
 std::optional<Key> BrowserFrontEnd::waitForKey() {
+    // In the animation a key of the script stands for the key delay, a person's for the time
+    // taken, as --animation has them.
+    const bool scripted = !scripted_.empty();
+    const double asked = emscripten_get_now();
     const Key key = nextKey();
+    const double waited = emscripten_get_now() - asked;
+    animation_.stood(scripted ? defaultKeyDelayMilliseconds
+                              : int(std::clamp(waited, 0.0, double(longestFrameMilliseconds))));
     // The page keeps the session's keys, for a link to this moment and its recording.
     browser_page_key_taken(keyName(key).c_str());
     return key;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/animation_changes.h"
 #include "core/screen_pixels.h"
 #include "session/carried_values.h"
 #include "session/front_end.h"
@@ -53,6 +54,8 @@ private:
     // Left as they come: each present writes every pixel before the page reads any.
     std::unique_ptr<ScreenPixels> pixels_{new ScreenPixels};
     bool painted_ = false;
+    // The session's animation, which the page keeps and saves.
+    AnimationChanges animation_;
     // The names of the keys offered, as key scripts write them, and those the page shows.
     std::string offered_;
     std::string shownOffer_;

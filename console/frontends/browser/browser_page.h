@@ -34,6 +34,12 @@ void browser_page_reader_line(const char* line);
 // the page's program and the local time, as in newton-unit-20261222-010203.png.
 void browser_page_save_picture(const std::uint8_t* bytes, int size);
 
+// Begins the next frame of the session's animation, which the page keeps: the change of the
+// screen since the frame before, as the pixel runs of its area (core/pixel_runs.h).
+void browser_page_animation_frame(const char* change);
+// The frame begun last has stood so many milliseconds.
+void browser_page_animation_time(int milliseconds);
+
 // The page's `keys` parameter, or null; the caller frees it.
 char* browser_page_url_keys();
 // The page's chaining functions are declared where they are used, in chaining_browser.cpp.

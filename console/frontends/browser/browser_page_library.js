@@ -6,7 +6,8 @@
 //   waits: how many times the program has waited for a key with none typed ahead;
 //   firstWaitMilliseconds: from the start of the page's loading to the first such wait;
 //   keys: every key the programs of the session have taken, by its key script name;
-//   start: the page the session began at, with its address's settings but not its keys.
+//   start: the page the session began at, with its address's settings but not its keys;
+//   frames: the session's animation, each frame's change of the screen and its milliseconds.
 // The page offers files to download through its window.saveFile.
 
 mergeInto(LibraryManager.library, {
@@ -34,6 +35,39 @@ mergeInto(LibraryManager.library, {
         });
       }
       return browserPage.encoder;
+    },
+
+    // The picture encoder, which makes an animation's images too, and the GIF writer (omggif,
+    // from npm) are loaded the first time an animation is saved.
+    animationTools: null,
+    loadAnimationTools: function () {
+      var load = function (source) {
+        return new Promise(function (resolve, reject) {
+          var script = document.createElement('script');
+          script.src = source;
+          script.onload = resolve;
+          script.onerror = function () { reject(new Error(source + ' did not load')); };
+          document.head.appendChild(script);
+        });
+      };
+      if (!browserPage.animationTools) {
+        browserPage.animationTools = Promise.all([browserPage.pictureEncoder(), load('omggif.js')])
+          .then(function (loaded) { return loaded[0]; });
+      }
+      return browserPage.animationTools;
+    },
+
+    // The animation of the session so far, through every page of it, named by the session's
+    // first program as its recording is; also once the program has ended.
+    saveAnimation: function () {
+      var status = browserPage.status(), frames = status.frames.slice(), moment = new Date();
+      if (frames.length === 0) return;
+      browserPage.loadAnimationTools().then(function (maker) {
+        window.saveFile(maker.gifOf(frames), 'image/gif', status.start.replace(/\.html.*$/, ''), 'gif',
+                        moment);
+      }).catch(function (error) {
+        browserPage.addLine('The animation could not be saved: ' + error.message);
+      });
     },
 
     pageProgram: function () {
@@ -65,7 +99,9 @@ mergeInto(LibraryManager.library, {
     },
 
     status: function () {
-      if (!window.consolePage) window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null, keys: [] };
+      if (!window.consolePage) {
+        window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null, keys: [], frames: [] };
+      }
       return window.consolePage;
     },
 
@@ -207,6 +243,9 @@ mergeInto(LibraryManager.library, {
     var save = document.getElementById('save-picture');
     // The button is the picture key, F12, as the keyboard gives it.
     if (save) save.addEventListener('click', function () { browserPage.typeKey('F12'); });
+    // The animation is the page's, kept as the program shows its frames.
+    var saveAnimation = document.getElementById('save-animation');
+    if (saveAnimation) saveAnimation.addEventListener('click', browserPage.saveAnimation);
     // The transcript and the keys of the pages before this one, when this one was chained to.
     try {
       var before = browserPage.chained && JSON.parse(window.sessionStorage.getItem('session'));
@@ -214,6 +253,7 @@ mergeInto(LibraryManager.library, {
       if (before) {
         status.start = before.start;
         status.keys = before.keys;
+        status.frames = before.frames;
         before.transcript.forEach(function (line) {
           browserPage.transcript.push(line);
           browserPage.showLine(line);
@@ -224,6 +264,17 @@ mergeInto(LibraryManager.library, {
     }
     var canvas = document.getElementById('shown');
     if (canvas) canvas.focus();
+  },
+
+  browser_page_animation_frame__deps: ['$browserPage'],
+  browser_page_animation_frame: function (change) {
+    browserPage.status().frames.push({ change: UTF8ToString(change), milliseconds: 0 });
+  },
+
+  browser_page_animation_time__deps: ['$browserPage'],
+  browser_page_animation_time: function (milliseconds) {
+    var frames = browserPage.status().frames;
+    if (frames.length > 0) frames[frames.length - 1].milliseconds = milliseconds;
   },
 
   browser_page_key_taken__deps: ['$browserPage'],
@@ -397,7 +448,7 @@ mergeInto(LibraryManager.library, {
             var status = browserPage.status();
             window.sessionStorage.setItem(key, text);
             window.sessionStorage.setItem('session', JSON.stringify(
-                { start: status.start, keys: status.keys, transcript: browserPage.transcript }));
+                { start: status.start, keys: status.keys, frames: status.frames, transcript: browserPage.transcript }));
           } catch (error) {
             return wakeUp(2);
           }

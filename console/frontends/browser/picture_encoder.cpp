@@ -1,5 +1,6 @@
-// The PNG encoder of the pages, a module of its own: a page loads it only when a picture is
-// saved, so that zlib is not part of every program's download.
+// The PNG encoder of the pages, a module of its own with the animation's images
+// (animation_encoder.cpp): a page loads it only when a picture or an animation is saved, so
+// that zlib is not part of every program's download.
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>

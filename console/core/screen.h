@@ -98,6 +98,10 @@ public:
     State state() const;
     void restore(const State& state);
 
+    // Counts the changes that may alter what the screen looks like, so that a front end draws
+    // it again only when it has changed.
+    std::uint64_t changes() const { return changes_; }
+
 private:
     void putCharacter(std::uint8_t code);
     void scrollUp();
@@ -123,6 +127,7 @@ private:
     std::uint8_t border_ = 0;
     // Images that stand for characters, as placed; few, and only on the graphics screen.
     std::vector<PlacedCharacter> placedCharacters_;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace console

@@ -106,13 +106,13 @@ TEST(BrowserKeys, TheAddressKeysAreAKeyScriptOfTheLongestLengthAtMost) {
                                                                  {longestKeyScript + 5, false}}) {
         const std::string script = std::string(lineEnds, '\n') + "4";
         if (taken) {
-            const std::vector<Key> keys = keysOfAddress(script);
+            const std::vector<Key> keys = keysOfPage(script, "the address's ?keys=");
             ASSERT_EQ(keys.size(), 1u) << script.size() << " bytes";
             EXPECT_EQ(keys[0], Key::plain('4'));
             continue;
         }
         try {
-            keysOfAddress(script);
+            keysOfPage(script, "the address's ?keys=");
             ADD_FAILURE() << script.size() << " bytes were taken";
         } catch (const KeyScriptError& error) {
             EXPECT_STREQ(error.what(),
@@ -123,8 +123,8 @@ TEST(BrowserKeys, TheAddressKeysAreAKeyScriptOfTheLongestLengthAtMost) {
 }
 
 TEST(BrowserKeys, TheAddressKeysAreReadAsAKeyScript) {
-    EXPECT_EQ(keyScriptOf(keysOfAddress("2 <Enter>\t<lt>")), "2<Space><Enter><Tab><lt>");
-    EXPECT_THROW(keysOfAddress("1<Nope>"), KeyScriptError);
+    EXPECT_EQ(keyScriptOf(keysOfPage("2 <Enter>\t<lt>", "the address's ?keys=")), "2<Space><Enter><Tab><lt>");
+    EXPECT_THROW(keysOfPage("1<Nope>", "the address's ?keys="), KeyScriptError);
 }
 
 }  // namespace

@@ -34,6 +34,33 @@ test('keys the menu refuses beep, one tone each, and keys it takes do not', asyn
   }
 });
 
+// Each beep sounds while the screen that refused its key stands: the next key cuts it short,
+// so that the beeps of a script or of quick typing end with their screens.
+test('the beeps of refused keys end with the screen that refused them', async () => {
+  const beepSeconds = 0.25;
+  const cases = [
+    { what: '20 refused keys of a script', query: `?keys=${'9'.repeat(20)}`, typed: '' },
+    { what: '5 refused keys typed at once', query: '', typed: '99999' },
+  ];
+  for (const { what, query, typed } of cases) {
+    const page = await openProgram(browser, 'newton-unit', query);
+    const waits = await page.evaluate(() => window.consolePage.waits);
+    for (const key of typed) await page.keyboard.press(key);
+    if (typed !== '') {
+      await page.waitForFunction((before) => window.consolePage.state === 'waiting' &&
+                                             window.consolePage.waits > before &&
+                                             window.consolePage.keys.length === 5, waits);
+    }
+    const { sounds, now } = await page.evaluate(() =>
+      ({ sounds: window.observed.sounds, now: window.observedAudio?.currentTime ?? 0 }));
+    const heard = sounds.filter((sound) => sound.end > sound.start);
+    assert.ok(heard.length >= 1, `${what}: no beep`);
+    const lastEnd = Math.max(...heard.map((sound) => sound.end));
+    assert.ok(lastEnd <= now + beepSeconds + 0.01, `${what}: the beeps sound on until ${lastEnd} s, at ${now} s`);
+    await page.close();
+  }
+});
+
 test('the keys the program takes do nothing in the browser', async () => {
   const script = '9<F1><F5><Backspace><Space><Up><PgDn><Esc>2';
   const page = await openProgram(browser, 'newton-unit');
@@ -87,7 +114,8 @@ test('QUIT ends the program with an end screen, and keys after it do nothing', a
 });
 
 // The page's controls in their order on the page, as Tab reaches them.
-const controls = ['show-keys', 'save-picture', 'save-animation', 'save-recording', 'copy-link', 'show-transcript', 'full-screen'];
+const controls = ['show-keys', 'save-picture', 'save-animation', 'save-recording', 'open-recording', 'copy-link',
+                  'show-transcript', 'sound', 'full-screen'];
 
 // Presses Tab until this control has the focus, as someone without a mouse reaches it.
 async function tabTo(page, control) {
@@ -117,15 +145,30 @@ test('Tab and Shift+Tab go round the screen and the controls, and never reach th
   }
   assert.deepEqual(back, [...controls.slice(0, -1).reverse(), 'shown']);
 
-  // With the keys shown, they come between the screen and the controls.
+  // With the keys shown, they come between the screen and the controls as one stop, a
+  // toolbar, at its first key; the arrows, Home and End move along it, round at the ends.
   await tabTo(page, 'show-keys');
   await page.keyboard.press('Enter');
-  const keys = [];
-  for (let at = 0; at < 5; ++at) {
+  const stops = [];
+  for (let at = 0; at < 2; ++at) {
     await page.keyboard.press('Shift+Tab');
-    keys.push(await focused(page));
+    stops.push(await focused(page));
   }
-  assert.deepEqual(keys, ['key 4', 'key 3', 'key 2', 'key 1', 'shown']);
+  assert.deepEqual(stops, ['key 1', 'shown']);
+  await page.keyboard.press('Tab');
+  const moves = [['ArrowRight', 'key 2'], ['ArrowDown', 'key 3'], ['End', 'key 4'], ['ArrowRight', 'key 1'],
+                 ['ArrowLeft', 'key 4'], ['ArrowUp', 'key 3'], ['Home', 'key 1'], ['ArrowRight', 'key 2']];
+  for (const [key, expected] of moves) {
+    await page.keyboard.press(key);
+    assert.equal(await focused(page), expected, `${key} in the row of keys`);
+  }
+  // The key last reached is the row's stop, from either side.
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'show-keys');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(page), 'key 2');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(page), 'shown');
 
   assert.equal(await takenKeys(page), '');
   const { keys: events, tones } = await observed(page);
@@ -153,6 +196,8 @@ test('Enter or Space presses the control that has the focus, and the program get
     { control: 'save-recording', key: 'Space', press: file('Space', /^newton-unit-\d{8}-\d{6}\.keys$/) },
     { control: 'copy-link', key: 'Enter', check: async () => assert.ok(await shown('#link-address')) },
     { control: 'show-transcript', key: 'Space', check: async () => assert.ok(await shown('#transcript')) },
+    { control: 'sound', key: 'Enter', check: async () => assert.equal(await pressed('#sound', 'aria-pressed'), 'false') },
+    { control: 'sound', key: 'Space', check: async () => assert.equal(await pressed('#sound', 'aria-pressed'), 'true') },
     { control: 'save-transcript', key: 'Enter', press: file('Enter', /^newton-unit-\d{8}-\d{6}\.txt$/) },
     { control: 'full-screen', key: 'Enter', press: toggleFullScreen('Enter'),
       check: async () => assert.equal(await fullScreen(), 'HTML') },
@@ -173,7 +218,8 @@ test('Enter or Space presses the control that has the focus, and the program get
   // A key to tap types its own key, and the focus stays on it for the next.
   await tabTo(page, 'show-keys');
   await page.keyboard.press('Enter');
-  await tabTo(page, 'key 2');
+  await tabTo(page, 'key 1');
+  await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.consolePage.state === 'waiting' && window.consolePage.keys.length === 1);
   assert.equal(await focused(page), 'key 2');
@@ -268,5 +314,33 @@ test('in the transcript the arrows, PageUp, PageDown, Home and End scroll it, an
   }
   assert.equal(await takenKeys(page), script);
   assertSamePicture(await canvasPicture(page), headlessPicture('newton-unit', script), 'the lesson still');
+  await page.close();
+});
+
+test('the open transcript follows its newest line while the reader is at its bottom, and stays where they scrolled', async () => {
+  const page = await openProgram(browser, 'newton-unit');
+  await page.getByRole('button', { name: 'Transcript', exact: true }).click();
+  const panel = page.locator('#transcript-lines');
+  const scrolled = () => panel.evaluate((lines) =>
+    ({ top: lines.scrollTop, bottom: lines.scrollHeight - lines.clientHeight }));
+  // Each page of the lesson adds lines; after each the panel is looked at once it has drawn.
+  const afterKeys = async (script) => {
+    await typeScript(page, script);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    return scrolled();
+  };
+  let { top, bottom } = await afterKeys('1<Space><Space>');
+  assert.ok(bottom > 100, `the transcript scrolls by ${bottom} pixels only`);
+  assert.equal(top, bottom, 'at the newest line');
+  ({ top, bottom } = await afterKeys('<Space><Space>'));
+  assert.equal(top, bottom, 'followed to the newest line');
+  await panel.evaluate((lines) => { lines.scrollTop = 10; });
+  const before = bottom;
+  ({ top, bottom } = await afterKeys('<Space><Space>'));
+  assert.ok(bottom > before, 'no new lines');
+  assert.equal(top, 10, 'moved from where the reader scrolled');
+  await panel.evaluate((lines) => { lines.scrollTop = lines.scrollHeight; });
+  ({ top, bottom } = await afterKeys('<Space>'));
+  assert.equal(top, bottom, 'followed again from the bottom');
   await page.close();
 });

@@ -37,11 +37,21 @@ export function chromiumOnPath() {
 // What the tests watch from inside the page: every tone started, and every key event as
 // the page's own handlers left it.
 function observe() {
-  window.observed = { tones: [], keys: [] };
-  const start = OscillatorNode.prototype.start;
+  window.observed = { tones: [], sounds: [], keys: [] };
+  // Each tone's start and end on its context's clock, the end brought forward by a stop.
+  const start = OscillatorNode.prototype.start, stop = OscillatorNode.prototype.stop;
   OscillatorNode.prototype.start = function (...when) {
     window.observed.tones.push({ hertz: this.frequency.value, type: this.type });
+    this.observedSound = { start: Math.max(when[0] ?? 0, this.context.currentTime), end: Infinity };
+    window.observed.sounds.push(this.observedSound);
+    window.observedAudio = this.context;
     return start.apply(this, when);
+  };
+  OscillatorNode.prototype.stop = function (...when) {
+    if (this.observedSound) {
+      this.observedSound.end = Math.min(this.observedSound.end, Math.max(when[0] ?? 0, this.context.currentTime));
+    }
+    return stop.apply(this, when);
   };
   window.addEventListener('keydown', (event) =>
     window.observed.keys.push({ key: event.key, prevented: event.defaultPrevented }));

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "core/screen_pixels.h"
 #include "support/screen_checks.h"
 
 namespace console {
@@ -264,6 +268,56 @@ TEST(Clearing, UsesTheBackgroundColourAndHomesTheCursor) {
     EXPECT_EQ(screen.cellAt(12, 12), (Cell{' ', 1, 7}));
     EXPECT_EQ(screen.cursorRow(), 1);
     EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+// A front end draws the screen again only when its count of changes moves: each change that
+// alters the picture or its surround moves it, and cursor moves and colours set do not.
+TEST(ChangeCount, MovesWithEveryChangeOfThePictureAndOnlyThen) {
+    const Image dot{1, 1, {1}};
+    struct Case {
+        const char* what;
+        std::function<void(Screen&)> prepare;
+        std::function<void(Screen&)> change;
+    };
+    const Case cases[] = {
+        {"print", [](Screen&) {}, [](Screen& s) { s.print("A"); }},
+        {"clear in other colours", [](Screen& s) { s.setBackground(1); }, [](Screen& s) { s.clear(); }},
+        {"blank rows", [](Screen& s) { s.print("A"); }, [](Screen& s) { s.blankRows(1, 1); }},
+        {"scroll at the bottom row", [](Screen& s) { s.print("A"); s.locate(25, 1); },
+         [](Screen& s) { s.endLine(); }},
+        {"graphics mode", [](Screen& s) { s.print("A"); }, [](Screen& s) { s.setGraphicsMode(); }},
+        {"text mode after graphics", [](Screen& s) {
+             s.setGraphicsMode();
+             s.print("A");
+         },
+         [](Screen& s) { s.setTextMode(); }},
+        {"a pixel", [](Screen& s) { s.setGraphicsMode(); }, [](Screen& s) { s.setPixel(5, 5); }},
+        {"a line", [](Screen& s) { s.setGraphicsMode(); }, [](Screen& s) { s.drawLine(0, 0, 9, 9); }},
+        {"an image", [](Screen& s) { s.setGraphicsMode(); }, [&](Screen& s) { s.putXor(3, 3, dot); }},
+        {"the border", [](Screen&) {}, [](Screen& s) { s.setBorder(4); }},
+        {"a restored state", [](Screen&) {},
+         [](Screen& s) {
+             Screen other;
+             other.print("B");
+             s.restore(other.state());
+         }},
+        {"the cursor moved", [](Screen&) {}, [](Screen& s) { s.locate(5, 5); }},
+        {"colours set", [](Screen&) {}, [](Screen& s) { s.setForeground(2); s.setBackground(3); }},
+        {"the same border", [](Screen& s) { s.setBorder(4); }, [](Screen& s) { s.setBorder(4); }},
+        {"the cursor hidden", [](Screen&) {}, [](Screen& s) { s.setCursorVisibility(CursorVisibility::Hidden); }},
+    };
+    for (const Case& c : cases) {
+        auto screen = std::make_unique<Screen>();
+        c.prepare(*screen);
+        const auto before = std::make_unique<ScreenPixels>(renderPixels(*screen));
+        const auto surround = surroundColourOf(*screen);
+        const auto count = screen->changes();
+        c.change(*screen);
+        const auto after = std::make_unique<ScreenPixels>(renderPixels(*screen));
+        const bool looksOther = std::memcmp(after->data(), before->data(), sizeof(ScreenPixels)) != 0 ||
+                                surroundColourOf(*screen) != surround;
+        EXPECT_EQ(screen->changes() != count, looksOther) << c.what;
+    }
 }
 
 }  // namespace

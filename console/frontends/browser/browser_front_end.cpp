@@ -31,8 +31,12 @@ std::string takeText(char* text) {
 }  // namespace
 
 BrowserSettings BrowserSettings::fromPage() {
+    // Named as a failure names them: the kinds of browser_page_start_keys.
+    static const char* const sources[] = {"the address's ?keys=", "the recording opened", "the session kept"};
+    int source = 0;
+    const std::string script = takeText(browser_page_start_keys(&source));
     BrowserSettings settings;
-    settings.keys = keysOfAddress(takeText(browser_page_url_keys()));
+    settings.keys = keysOfPage(script, sources[std::clamp(source, 0, 2)]);
     return settings;
 }
 
@@ -49,13 +53,16 @@ void BrowserSettings::write(CarriedValues& values) const {
 
 BrowserFrontEnd::BrowserFrontEnd(BrowserSettings settings)
     : scripted_(settings.keys.begin(), settings.keys.end()),
+      scriptLength_(int(settings.keys.size())),
       animation_({[](const std::string& change) { browser_page_animation_frame(change.c_str()); },
                   [](int milliseconds) { browser_page_animation_time(milliseconds); }}) {
     browser_page_start();
 }
 
 void BrowserFrontEnd::present(const Screen& screen) {
-    draw(screen);
+    render(screen);
+    // While a script plays, the page shows its screens only when it breathes.
+    if (scripted_.empty() || !painted_) show();
     // The first screen is shown before anything else is done, such as reading it for the
     // transcript.
     if (!painted_) {
@@ -64,15 +71,25 @@ void BrowserFrontEnd::present(const Screen& screen) {
     }
 }
 
-void BrowserFrontEnd::draw(const Screen& screen) {
+void BrowserFrontEnd::render(const Screen& screen) {
     static_assert(sizeof(ScreenPixels) == std::size_t(pixelCount) * 3, "the page reads three bytes a pixel");
+    // A screen presented again unchanged, as after a refused key, is not drawn again.
+    if (rendered_ == &screen && renderedChanges_ == screen.changes()) return;
+    rendered_ = &screen;
+    renderedChanges_ = screen.changes();
     // On the heap: the picture is too big for the browser's small stack.
     renderPixels(screen, *pixels_);
     animation_.show(*pixels_);
     // Around the screen as the terminal and the window show it.
     const Rgb& border = paletteColour(surroundColourOf(screen));
-    browser_page_present(reinterpret_cast<const std::uint8_t*>(pixels_->data()),
-                         std::uint32_t(border.red) << 16 | std::uint32_t(border.green) << 8 | border.blue);
+    borderRgb_ = std::uint32_t(border.red) << 16 | std::uint32_t(border.green) << 8 | border.blue;
+    shown_ = false;
+}
+
+void BrowserFrontEnd::show() {
+    if (shown_) return;
+    shown_ = true;
+    browser_page_present(reinterpret_cast<const std::uint8_t*>(pixels_->data()), borderRgb_);
 }
 
 std::optional<Key> BrowserFrontEnd::waitForKey() {
@@ -80,12 +97,22 @@ std::optional<Key> BrowserFrontEnd::waitForKey() {
     // taken, as --animation has them.
     const bool scripted = !scripted_.empty();
     const double asked = emscripten_get_now();
+    // A long script is played in slices, between which the page shows the screen, says how
+    // far the script is and answers the person.
+    if (scripted && asked - breathed_ >= sliceMilliseconds) {
+        show();
+        browser_page_breathe(scriptLength_ - int(scripted_.size()), scriptLength_);
+        breathed_ = emscripten_get_now();
+    }
     const Key key = nextKey();
     const double waited = emscripten_get_now() - asked;
-    animation_.stood(scripted ? defaultKeyDelayMilliseconds
-                              : int(std::clamp(waited, 0.0, double(longestFrameMilliseconds))));
-    // The page keeps the session's keys, for a link to this moment and its recording.
-    browser_page_key_taken(keyName(key).c_str());
+    // The page keeps the session's keys with the time each screen stood, for a link to this
+    // moment, its recording and a reload; a session played again after a reload keeps its
+    // times.
+    const int stood = browser_page_key_taken(
+        keyName(key).c_str(),
+        scripted ? defaultKeyDelayMilliseconds : int(std::clamp(waited, 0.0, double(longestFrameMilliseconds))));
+    animation_.stood(stood);
     return key;
 }
 
@@ -132,7 +159,11 @@ void BrowserFrontEnd::savePicture() {
 
 void BrowserFrontEnd::discardTypeAhead() { browser_page_discard_keys(); }
 
-void BrowserFrontEnd::beep() { browser_page_beep(beepHertz, beepMilliseconds); }
+void BrowserFrontEnd::beep() {
+    // The next key of a script comes at once and would cut the beep short.
+    if (!scripted_.empty()) return;
+    browser_page_beep(beepHertz, beepMilliseconds);
+}
 
 void BrowserFrontEnd::prepareHandover(const std::string&, Handover& handover) {
     BrowserSettings rest;
@@ -141,7 +172,8 @@ void BrowserFrontEnd::prepareHandover(const std::string&, Handover& handover) {
 }
 
 std::string BrowserFrontEnd::finish(const Screen& screen, EndReason reason) {
-    draw(screen);
+    render(screen);
+    show();
     browser_page_finish(int(reason));
     return {};
 }

@@ -47,10 +47,22 @@ private:
     // Hands the picture last shown to the page as a PNG file to download.
     void savePicture();
 
-    // Draws the screen on the page's canvas.
-    void draw(const Screen& screen);
+    // Makes the screen's pixels, if it has changed since they were made, and tells the
+    // animation.
+    void render(const Screen& screen);
+    // Draws the pixels made last on the page's canvas, if they are not there yet.
+    void show();
+
+    // How long a slice of a script plays before the page breathes.
+    static constexpr double sliceMilliseconds = 40;
 
     std::deque<Key> scripted_;
+    int scriptLength_ = 0;
+    double breathed_ = 0;
+    const Screen* rendered_ = nullptr;
+    std::uint64_t renderedChanges_ = 0;
+    std::uint32_t borderRgb_ = 0;
+    bool shown_ = false;
     // Left as they come: each present writes every pixel before the page reads any.
     std::unique_ptr<ScreenPixels> pixels_{new ScreenPixels};
     bool painted_ = false;

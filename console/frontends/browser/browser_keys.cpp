@@ -50,8 +50,8 @@ std::optional<Key> keyOfDomKey(std::string_view domKey) {
     return functionKeyOf(domKey);
 }
 
-std::vector<Key> keysOfAddress(std::string_view script) {
-    checkKeyScriptLength(script.size(), "the address's ?keys=");
+std::vector<Key> keysOfPage(std::string_view script, const char* source) {
+    checkKeyScriptLength(script.size(), source);
     return parseKeyScript(script);
 }
 

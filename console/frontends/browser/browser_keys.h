@@ -14,8 +14,9 @@ namespace console {
 // see (a modifier alone, a dead key, a character outside printable ASCII).
 std::optional<Key> keyOfDomKey(std::string_view domKey);
 
-// The keys of the page's `keys` parameter, a key script. One longer than a key script may be
-// is refused whole, as a script file is. Throws KeyScriptError.
-std::vector<Key> keysOfAddress(std::string_view script);
+// The keys of a key script the page begins with (its `keys` parameter, a recording opened),
+// named in a failure as `source`. One longer than a key script may be is refused whole, as a
+// script file is. Throws KeyScriptError.
+std::vector<Key> keysOfPage(std::string_view script, const char* source);
 
 }  // namespace console

@@ -26,8 +26,14 @@ void browser_page_finish(int reason);
 // write them ("1", "-", "<Space>", "<Enter>"), separated by blanks; none for an empty text.
 void browser_page_offer_keys(const char* names);
 // Tells the page the key the program has just taken, by its name in a key script ("1",
-// "<Enter>"), for the session's link and recording.
-void browser_page_key_taken(const char* name);
+// "<Enter>"), and how long the screen before it stood, for the session's link, recording and
+// reload. Returns that time, or the one the session kept for the key when it is played again
+// after a reload.
+int browser_page_key_taken(const char* name, int milliseconds);
+// Lets the page breathe between slices of a long script: shows the screen presented last,
+// says that `done` of the script's `total` keys are played, and sleeps until the page has
+// handled what waits.
+void browser_page_breathe(int done, int total);
 // Gives the page's live region and transcript one line of what a person reads (UTF-8).
 void browser_page_reader_line(const char* line);
 // Offers these bytes, a PNG file, as a download named as F12 names a picture in the window:
@@ -40,7 +46,9 @@ void browser_page_animation_frame(const char* change);
 // The frame begun last has stood so many milliseconds.
 void browser_page_animation_time(int milliseconds);
 
-// The page's `keys` parameter, or null; the caller frees it.
-char* browser_page_url_keys();
+// The key script the page begins with, or null; the caller frees it. `source` tells whose:
+// 0 the address's `keys` parameter, 1 a recording opened on the page, 2 the session kept
+// across a reload.
+char* browser_page_start_keys(int* source);
 // The page's chaining functions are declared where they are used, in chaining_browser.cpp.
 }

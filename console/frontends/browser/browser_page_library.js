@@ -6,6 +6,7 @@
 //   waits: how many times the program has waited for a key with none typed ahead;
 //   firstWaitMilliseconds: from the start of the page's loading to the first such wait;
 //   keys: every key the programs of the session have taken, by its key script name;
+//   times: for each of them, how many milliseconds the screen before it stood;
 //   start: the page the session began at, with its address's settings but not its keys;
 //   frames: the session's animation, each frame's change of the screen and its milliseconds.
 // The page offers files to download through its window.saveFile.
@@ -20,8 +21,24 @@ mergeInto(LibraryManager.library, {
     presented: false,
     audio: null,
     beepsEndAt: 0,
+    // The tones started or waiting to start, which the next key cuts short.
+    tones: [],
 
     encoder: null,
+
+    // The next key cuts the beeps short: a beep sounds while its screen stands, and none waits.
+    cutBeeps: function () {
+      if (browserPage.tones.length === 0) return;
+      browserPage.tones.slice().forEach(function (tone) {
+        try {
+          tone.stop();
+        } catch (error) {
+          // Already stopped.
+        }
+      });
+      browserPage.tones.length = 0;
+      browserPage.beepsEndAt = 0;
+    },
 
     // The PNG encoder is a module of its own, loaded the first time a picture is saved.
     pictureEncoder: function () {
@@ -100,7 +117,8 @@ mergeInto(LibraryManager.library, {
 
     status: function () {
       if (!window.consolePage) {
-        window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null, keys: [], frames: [] };
+        window.consolePage = { state: 'loading', waits: 0, firstWaitMilliseconds: null, keys: [], times: [],
+                               frames: [] };
       }
       return window.consolePage;
     },
@@ -150,6 +168,36 @@ mergeInto(LibraryManager.library, {
 
     storageKey: function (program) {
       return 'handover:' + program;
+    },
+
+    // The session as a reload of this address finds it again: the page it began at, its keys
+    // and their times, from which playing the keys again makes the rest.
+    keptKey: function () {
+      return 'kept:' + window.location.pathname + window.location.search;
+    },
+    keepSession: function () {
+      var status = browserPage.status();
+      if (status.state === 'chaining' || status.keys.length === 0) return;
+      try {
+        window.sessionStorage.setItem(browserPage.keptKey(), JSON.stringify(
+            { start: status.start, keys: status.keys, times: status.times }));
+      } catch (error) {
+        // Too long for the session's storage: a reload starts afresh, as it would without it.
+      }
+    },
+    // A navigation that would lose the session (another page, a link of the end screen) is
+    // asked about first; a reload, which the browser asks about the same way, keeps it.
+    warnBeforeLeaving: function (event) {
+      var status = browserPage.status();
+      if (status.state === 'chaining' || status.keys.length === 0) return;
+      event.preventDefault();
+      event.returnValue = '';
+    },
+
+    // Says how far a long script has played, or nothing.
+    showProgress: function (text) {
+      var progress = document.getElementById('progress');
+      if (progress && progress.textContent !== text) progress.textContent = text;
     },
 
     // The picture canvas enlarged by whole factors onto the canvas shown, which the browser
@@ -210,9 +258,21 @@ mergeInto(LibraryManager.library, {
       }
       browserPage.showLine(line);
     },
+    // The panel follows its newest line while the reader is at its bottom, and stays where
+    // they scrolled otherwise; looked at once a frame, however many lines come.
+    following: false,
     showLine: function (line) {
       var panel = document.getElementById('transcript-lines');
-      if (panel) panel.appendChild(document.createTextNode((panel.firstChild ? '\n' : '') + line));
+      if (!panel) return;
+      if (!browserPage.following) {
+        browserPage.following = true;
+        var atBottom = panel.scrollHeight - panel.scrollTop - panel.clientHeight < 4;
+        requestAnimationFrame(function () {
+          browserPage.following = false;
+          if (atBottom) panel.scrollTop = panel.scrollHeight;
+        });
+      }
+      panel.appendChild(document.createTextNode((panel.firstChild ? '\n' : '') + line));
     },
     chained: false,
 
@@ -246,6 +306,8 @@ mergeInto(LibraryManager.library, {
     // The animation is the page's, kept as the program shows its frames.
     var saveAnimation = document.getElementById('save-animation');
     if (saveAnimation) saveAnimation.addEventListener('click', browserPage.saveAnimation);
+    window.addEventListener('pagehide', browserPage.keepSession);
+    window.addEventListener('beforeunload', browserPage.warnBeforeLeaving);
     // The transcript and the keys of the pages before this one, when this one was chained to.
     try {
       var before = browserPage.chained && JSON.parse(window.sessionStorage.getItem('session'));
@@ -253,6 +315,7 @@ mergeInto(LibraryManager.library, {
       if (before) {
         status.start = before.start;
         status.keys = before.keys;
+        status.times = before.times || [];
         status.frames = before.frames;
         before.transcript.forEach(function (line) {
           browserPage.transcript.push(line);
@@ -278,8 +341,24 @@ mergeInto(LibraryManager.library, {
   },
 
   browser_page_key_taken__deps: ['$browserPage'],
-  browser_page_key_taken: function (name) {
-    browserPage.status().keys.push(UTF8ToString(name));
+  browser_page_key_taken: function (name, milliseconds) {
+    browserPage.cutBeeps();
+    var status = browserPage.status(), at = status.keys.length;
+    status.keys.push(UTF8ToString(name));
+    // Played again after a reload, a key keeps the time it had.
+    if (at < status.times.length) return status.times[at];
+    status.times.push(milliseconds);
+    return milliseconds;
+  },
+
+  browser_page_breathe__deps: ['$browserPage'],
+  browser_page_breathe: function (done, total) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      browserPage.watchMain();
+      browserPage.showProgress('Playing the keys: ' + done.toLocaleString('en') + ' of ' +
+                               total.toLocaleString('en'));
+      setTimeout(wakeUp, 0);
+    });
   },
 
   browser_page_offer_keys__deps: ['$browserPage'],
@@ -365,6 +444,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var status = browserPage.status();
+      browserPage.showProgress('');
       status.waits += 1;
       if (status.firstWaitMilliseconds === null) status.firstWaitMilliseconds = performance.now();
       status.state = 'waiting';
@@ -380,12 +460,13 @@ mergeInto(LibraryManager.library, {
   browser_page_beep__deps: ['$browserPage'],
   browser_page_beep: function (hertz, milliseconds) {
     var Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
+    // The page's Sound control turns the beeps off.
+    if (!Context || document.body.classList.contains('silent')) return;
     try {
       if (!browserPage.audio) browserPage.audio = new Context();
       var audio = browserPage.audio;
       if (audio.state === 'suspended') audio.resume();
-      // One beep after another, as a loudspeaker would give them.
+      // One beep after another, as a loudspeaker would give them, until the next key.
       var start = Math.max(audio.currentTime, browserPage.beepsEndAt);
       var seconds = milliseconds / 1000;
       var tone = audio.createOscillator();
@@ -398,6 +479,11 @@ mergeInto(LibraryManager.library, {
       tone.start(start);
       tone.stop(start + seconds);
       browserPage.beepsEndAt = start + seconds;
+      browserPage.tones.push(tone);
+      tone.onended = function () {
+        var at = browserPage.tones.indexOf(tone);
+        if (at >= 0) browserPage.tones.splice(at, 1);
+      };
     } catch (error) {
       // A page without sound still runs; the beep is only lost.
     }
@@ -409,14 +495,46 @@ mergeInto(LibraryManager.library, {
     if (status.state === 'chaining') return;
     status.state = 'ended';
     status.endReason = reason;
+    browserPage.showProgress('');
     window.removeEventListener('keydown', browserPage.onKeyDown, true);
     if (typeof window.showProgramEnd === 'function') window.showProgramEnd(reason);
   },
 
-  browser_page_url_keys__deps: ['$browserPage', 'malloc'],
-  browser_page_url_keys: function () {
-    var keys = new URLSearchParams(window.location.search).get('keys');
-    return keys === null ? 0 : browserPage.copyOut(keys);
+  // A recording opened on the page waits in the session's storage for the page it begins at;
+  // a reload or a move through the history finds the session kept for its address, played
+  // again here when it began here, else from the page it began at; else the address's keys.
+  browser_page_start_keys__deps: ['$browserPage', 'malloc'],
+  browser_page_start_keys: function (source) {
+    var status = browserPage.status(), script = null, kind = 0;
+    try {
+      var storage = window.sessionStorage;
+      var kept = JSON.parse(storage.getItem(browserPage.keptKey()));
+      storage.removeItem(browserPage.keptKey());
+      var played = JSON.parse(storage.getItem('play'));
+      var navigation = performance.getEntriesByType('navigation')[0];
+      var returned = navigation && (navigation.type === 'reload' || navigation.type === 'back_forward');
+      if (played && played.page === status.start) {
+        storage.removeItem('play');
+        script = played.keys;
+        status.times = played.times || [];
+        kind = played.source;
+      } else if (kept && returned && kept.start === status.start) {
+        script = kept.keys.join('');
+        status.times = kept.times || [];
+        kind = 2;
+      } else if (kept && returned) {
+        storage.setItem('play', JSON.stringify({ page: kept.start, keys: kept.keys.join(''), times: kept.times,
+                                                 source: 2 }));
+        status.state = 'chaining';
+        window.location.replace(new URL(kept.start, window.location.href).href);
+        return 0;
+      }
+    } catch (error) {
+      // Without the session's storage a page starts with its address's keys.
+    }
+    if (script === null) script = new URLSearchParams(window.location.search).get('keys');
+    HEAP32[source >> 2] = kind;
+    return script === null ? 0 : browserPage.copyOut(script);
   },
 
   browser_page_take_handover__deps: ['$browserPage', 'malloc'],
@@ -448,7 +566,8 @@ mergeInto(LibraryManager.library, {
             var status = browserPage.status();
             window.sessionStorage.setItem(key, text);
             window.sessionStorage.setItem('session', JSON.stringify(
-                { start: status.start, keys: status.keys, frames: status.frames, transcript: browserPage.transcript }));
+                { start: status.start, keys: status.keys, times: status.times, frames: status.frames,
+                  transcript: browserPage.transcript }));
           } catch (error) {
             return wakeUp(2);
           }

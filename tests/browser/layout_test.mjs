@@ -77,6 +77,56 @@ test('every window shows the screen, its keys and the controls without scrolling
   }
 });
 
+// Small windows and a page zoomed in (a 1280 x 1024 screen at 400 % is 320 x 256), keys
+// shown, with the panels open or not: the screen keeps half the window's smaller side, and the
+// keys, the controls and the panels give way to it, scrolling inside themselves.
+const tightWindows = [
+  { what: 'a page zoomed to 400 %', settings: { viewport: { width: 320, height: 256 } } },
+  { what: 'a small window', settings: { viewport: { width: 400, height: 320 } } },
+  { what: 'a short wide window', settings: { viewport: { width: 480, height: 320 } } },
+  { what: 'an old monitor', settings: { viewport: { width: 800, height: 600 } } },
+  { what: 'a phone held sideways', settings: { viewport: { width: 667, height: 375 }, ...phone } },
+];
+
+test('zoomed in or small, the screen keeps half the window\'s smaller side and the page does not scroll', async () => {
+  for (const { what, settings } of tightWindows) {
+    const { context } = await site.newContext(settings);
+    const page = await openProgram({ context, address: site.address }, 'newton-unit', '?keys=22%3CEnter%3E');
+    if (!settings.hasTouch) await page.locator('#show-keys').dispatchEvent('click');
+    for (const panels of [false, true]) {
+      if (panels) {
+        await page.locator('#show-transcript').dispatchEvent('click');
+        await page.locator('#copy-link').dispatchEvent('click');
+      }
+      const where = `${what}${panels ? ' with both panels open' : ''}`;
+      const { canvas, scroll, window: view } = await page.evaluate(() => ({
+        canvas: document.getElementById('shown').getBoundingClientRect().toJSON(),
+        scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
+        window: { width: window.innerWidth, height: window.innerHeight },
+      }));
+      const least = Math.min(view.width, view.height) / 2;
+      assert.ok(canvas.height >= least - 0.5, `${where}: the screen is ${canvas.width} x ${canvas.height}`);
+      assert.deepEqual(scroll, view, `${where}: the page scrolls`);
+    }
+    await context.close();
+  }
+});
+
+// The focus ring in forced colours: the frame's edge looks other with the focus on the
+// screen than with it on a control.
+test('in forced colours the screen still shows where the focus is', async () => {
+  const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
+  const page = await openProgram({ context, address: site.address }, 'bisection-unit');
+  await page.emulateMedia({ forcedColors: 'active' });
+  const frame = await page.locator('#frame').boundingBox();
+  const edge = () => page.screenshot({ clip: { x: frame.x, y: frame.y + 40, width: 8, height: 8 } });
+  const focused = await edge();
+  await page.keyboard.press('Tab');
+  const unfocused = await edge();
+  assert.ok(!focused.equals(unfocused), 'the frame looks the same with the focus and without');
+  await context.close();
+});
+
 test('Full screen shows the screen and its keys full screen, and again leaves it', async () => {
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
   const page = await openProgram({ context, address: site.address }, 'newton-unit');

@@ -140,3 +140,88 @@ test('Save recording replays headless to the same screen; Save transcript is the
     await context.close();
   }
 });
+
+// What a session shows and keeps: the screen, the transcript, the keys with their times and
+// the animation's frames.
+const sessionOf = async (page) => ({
+  picture: await canvasPicture(page),
+  ...(await page.evaluate(() => ({
+    path: window.location.pathname, transcript: document.getElementById('transcript-lines').textContent,
+    keys: window.consolePage.keys, times: window.consolePage.times, frames: window.consolePage.frames,
+  }))),
+});
+
+test('a reload keeps the session, also one that went through the package menu; leaving is asked about first', async () => {
+  for (const { what, program, typed } of sessions) {
+    const { context, page } = await open(desk, program);
+    const dialogs = [];
+    page.on('dialog', (dialog) => {
+      dialogs.push(dialog.type());
+      dialog.accept();
+    });
+    await typeScript(page, typed);
+    const before = await sessionOf(page);
+    await page.reload();
+    await page.waitForFunction((count) => window.consolePage?.state === 'waiting' &&
+                                          window.consolePage.keys.length === count, before.keys.length);
+    const after = await sessionOf(page);
+    assertSamePicture(after.picture, before.picture, `${what}: the screen after the reload`);
+    for (const kept of ['path', 'transcript', 'keys', 'times', 'frames'])
+      assert.deepEqual(after[kept], before[kept], `${what}: the ${kept} after the reload`);
+    assert.deepEqual(dialogs, ['beforeunload'], what);
+    await context.close();
+  }
+});
+
+// A student's recording as Save recording names it, its program first.
+const recordings = [
+  { what: 'chosen on the package menu', on: 'tarvelin', program: 'newton-unit', typed: newtonStep, by: 'choosing' },
+  { what: 'dropped on a unit', on: 'newton-unit', program: 'bisection-unit', typed: '22<Enter>1<Enter>0<Enter>-2<Enter>',
+    by: 'dropping' },
+];
+
+test('Open recording plays a recording, chosen or dropped, from its first page as --keys does', async () => {
+  for (const { what, on, program, typed, by } of recordings) {
+    const recording = runHeadless(program, typed).record;
+    const name = `${program}-20270104-101010.keys`;
+    const headless = runHeadless(program, recording);
+    const { context, page } = await open(desk, on);
+    if (by === 'choosing') {
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+                                           page.getByRole('button', { name: 'Open recording' }).click()]);
+      await chooser.setFiles({ name, mimeType: 'text/plain', buffer: Buffer.from(recording) });
+    } else {
+      await page.evaluate(({ text, fileName }) => {
+        const carried = new DataTransfer();
+        carried.items.add(new File([text], fileName, { type: 'text/plain' }));
+        document.getElementById('frame').dispatchEvent(
+            new DragEvent('drop', { dataTransfer: carried, bubbles: true, cancelable: true }));
+      }, { text: recording, fileName: name });
+    }
+    await page.waitForFunction((path) => window.location.pathname === path &&
+                                         window.consolePage?.state === 'waiting', `/${program}.html`);
+    assertSamePicture(await canvasPicture(page), headless.picture, `${what}: the screen`);
+    assert.equal(await page.locator('#transcript-lines').textContent() + '\n', headless.transcript,
+                 `${what}: the transcript`);
+    await context.close();
+  }
+});
+
+test('a ?keys= of 100,000 refused keys plays within the test\'s minute, saying how far it is, the page answering meanwhile', async () => {
+  const count = 100000;
+  const { context } = await site.newContext(desk);
+  const page = await context.newPage();
+  await page.goto(`${site.address}newton-unit.html?keys=${'9'.repeat(count)}`, { waitUntil: 'commit' });
+  await page.waitForFunction(() => /^Playing the keys: [\d,]+ of 100,000$/.test(
+      document.getElementById('progress')?.textContent ?? ''), null, { polling: 5, timeout: 30000 });
+  // A control pressed while the script plays answers at once.
+  await page.getByRole('button', { name: 'Transcript', exact: true }).click();
+  assert.deepEqual(await page.evaluate(() => [window.consolePage.state,
+                                              document.getElementById('show-transcript').getAttribute('aria-expanded')]),
+                   ['running', 'true']);
+  await page.waitForFunction(() => window.consolePage.state === 'waiting', null, { polling: 100, timeout: 60000 });
+  assert.equal(await page.evaluate(() => window.consolePage.keys.length), count);
+  assert.equal(await page.locator('#progress').textContent(), '');
+  assertSamePicture(await canvasPicture(page), runHeadless('newton-unit', '9'.repeat(count)).picture, 'the menu');
+  await context.close();
+});

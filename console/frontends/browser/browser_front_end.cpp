@@ -110,8 +110,8 @@ std::optional<Key> BrowserFrontEnd::waitForKey() {
     // moment, its recording and a reload; a session played again after a reload keeps its
     // times.
     const int stood = browser_page_key_taken(
-        keyName(key).c_str(),
-        scripted ? defaultKeyDelayMilliseconds : int(std::clamp(waited, 0.0, double(longestFrameMilliseconds))));
+        keyName(key).c_str(), scripted ? defaultKeyDelayMilliseconds
+                                       : int(std::clamp(waited, 0.0, double(longestFrameMilliseconds))));
     animation_.stood(stood);
     return key;
 }

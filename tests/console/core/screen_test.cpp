@@ -283,10 +283,15 @@ TEST(ChangeCount, MovesWithEveryChangeOfThePictureAndOnlyThen) {
         {"print", [](Screen&) {}, [](Screen& s) { s.print("A"); }},
         {"clear in other colours", [](Screen& s) { s.setBackground(1); }, [](Screen& s) { s.clear(); }},
         {"blank rows", [](Screen& s) { s.print("A"); }, [](Screen& s) { s.blankRows(1, 1); }},
-        {"scroll at the bottom row", [](Screen& s) { s.print("A"); s.locate(25, 1); },
+        {"scroll at the bottom row",
+         [](Screen& s) {
+             s.print("A");
+             s.locate(25, 1);
+         },
          [](Screen& s) { s.endLine(); }},
         {"graphics mode", [](Screen& s) { s.print("A"); }, [](Screen& s) { s.setGraphicsMode(); }},
-        {"text mode after graphics", [](Screen& s) {
+        {"text mode after graphics",
+         [](Screen& s) {
              s.setGraphicsMode();
              s.print("A");
          },
@@ -302,9 +307,14 @@ TEST(ChangeCount, MovesWithEveryChangeOfThePictureAndOnlyThen) {
              s.restore(other.state());
          }},
         {"the cursor moved", [](Screen&) {}, [](Screen& s) { s.locate(5, 5); }},
-        {"colours set", [](Screen&) {}, [](Screen& s) { s.setForeground(2); s.setBackground(3); }},
+        {"colours set", [](Screen&) {},
+         [](Screen& s) {
+             s.setForeground(2);
+             s.setBackground(3);
+         }},
         {"the same border", [](Screen& s) { s.setBorder(4); }, [](Screen& s) { s.setBorder(4); }},
-        {"the cursor hidden", [](Screen&) {}, [](Screen& s) { s.setCursorVisibility(CursorVisibility::Hidden); }},
+        {"the cursor hidden", [](Screen&) {},
+         [](Screen& s) { s.setCursorVisibility(CursorVisibility::Hidden); }},
     };
     for (const Case& c : cases) {
         auto screen = std::make_unique<Screen>();

@@ -88,6 +88,28 @@ test('on a phone the keys each question takes are there to tap, from the menu to
   await context.close();
 });
 
+test('a first visit reads how to play until the first key; without JavaScript the page says it needs it', async () => {
+  const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
+  const page = await openProgram({ context, address: site.address }, 'newton-unit');
+  const howTo = page.locator('#how-to');
+  assert.match(await howTo.textContent(), /^Press the number of a topic;.*Enter.*QUIT in the\s+menu leaves\.$/s);
+  assert.ok(await howTo.isVisible());
+  assert.match(await page.locator('#shown').getAttribute('aria-describedby'), /\bhow-to\b/);
+  await typeScript(page, '2');
+  assert.equal(await howTo.isVisible(), false);
+  await context.close();
+
+  const { context: without } = await site.newContext({ viewport: { width: 1024, height: 800 }, javaScriptEnabled: false });
+  const bare = await without.newPage();
+  await bare.goto(`${site.address}newton-unit.html`);
+  const said = bare.locator('main noscript p');
+  assert.match(await said.textContent(), /^This page runs its program in JavaScript, which this browser has turned off/);
+  assert.ok(await said.isVisible());
+  assert.equal(await bare.getByRole('button').count(), 0, 'controls shown that do nothing');
+  assert.equal(await bare.getByText('Loading…').isVisible(), false);
+  await without.close();
+});
+
 test('without a touch screen the keys show on request', async () => {
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
   const page = await openProgram({ context, address: site.address }, 'bisection-unit');

@@ -61,6 +61,22 @@ test('the beeps of refused keys end with the screen that refused them', async ()
   }
 });
 
+test('with Sound off a refused key gives no beep, also on the next page of the session', async () => {
+  const page = await openProgram(browser, 'newton-unit');
+  await page.getByRole('button', { name: 'Sound', exact: true }).click();
+  assert.equal(await page.locator('#sound').getAttribute('aria-pressed'), 'false');
+  await typeScript(page, '93');
+  assert.equal(new URL(page.url()).pathname, '/tarvelin.html');
+  assert.equal(await page.locator('#sound').getAttribute('aria-pressed'), 'false');
+  await typeScript(page, '9');
+  assert.equal((await observed(page)).tones.length, 0);
+  await page.getByRole('button', { name: 'Sound', exact: true }).click();
+  await typeScript(page, '9');
+  assert.equal((await observed(page)).tones.length, 1);
+  await page.evaluate(() => window.sessionStorage.clear());
+  await page.close();
+});
+
 test('the keys the program takes do nothing in the browser', async () => {
   const script = '9<F1><F5><Backspace><Space><Up><PgDn><Esc>2';
   const page = await openProgram(browser, 'newton-unit');

@@ -225,3 +225,21 @@ test('a ?keys= of 100,000 refused keys plays within the test\'s minute, saying h
   assertSamePicture(await canvasPicture(page), runHeadless('newton-unit', '9'.repeat(count)).picture, 'the menu');
   await context.close();
 });
+
+test('a recording opened that is no key script, or too long for one, is refused before anything runs', async () => {
+  const bad = [
+    { what: 'an unknown key', text: '1<Nope>', said: /^NEWTON-UNIT: key script: unknown key name <Nope> at / },
+    { what: 'a script too long', text: '\n'.repeat(1048576) + '4',
+      said: /^NEWTON-UNIT: key script: the recording opened is longer than 1048576 bytes, the most a chain of programs hands on$/ },
+  ];
+  for (const { what, text, said } of bad) {
+    const { context, page } = await open(desk, 'newton-unit');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+                                         page.getByRole('button', { name: 'Open recording' }).click()]);
+    await chooser.setFiles({ name: 'newton-unit-20270104-101010.keys', mimeType: 'text/plain', buffer: Buffer.from(text) });
+    await page.waitForFunction(() => window.consolePage?.state === 'ended');
+    assert.match(await page.locator('#status').textContent(), said, what);
+    assert.deepEqual(await page.evaluate(() => [window.consolePage.exitStatus, window.consolePage.waits]), [2, 0], what);
+    await context.close();
+  }
+});

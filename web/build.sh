@@ -41,10 +41,13 @@ cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target "$module" picture-e
 
 rm -rf "$site"
 mkdir -p "$site"
+# The pages go out without their comments, which are for the one who reads web/page.html:
+# the script's comment lines, and the style's comments.
 page() {
     local program=$1 title=$2
     sed -e "s|@PROGRAM@|$program|g" -e "s|@PAGE@|$program.html|g" -e "s|@TITLE@|$title|g" \
-        "$repo/web/page.html" >"$site/$program.html"
+        -e '/^[[:space:]]*\/\/ /d' "$repo/web/page.html" |
+        perl -0pe 's{(<style>.*?</style>)}{$1 =~ s|[ \t]*/\*.*?\*/\n?||gsr}gse' >"$site/$program.html"
 }
 page tarvelin "TARVELIN — roots of polynomials"
 page newton-unit "NEWTON-UNIT — Newton's method"

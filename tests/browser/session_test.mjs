@@ -215,9 +215,9 @@ test('a ?keys= of 100,000 refused keys plays within the test\'s minute, saying h
   await page.waitForFunction(() => /^Playing the keys: [\d,]+ of 100,000$/.test(
       document.getElementById('progress')?.textContent ?? ''), null, { polling: 5, timeout: 30000 });
   // A control pressed while the script plays answers at once.
-  await page.getByRole('button', { name: 'Transcript', exact: true }).click();
+  await page.getByRole('button', { name: 'Keys', exact: true }).click();
   assert.deepEqual(await page.evaluate(() => [window.consolePage.state,
-                                              document.getElementById('show-transcript').getAttribute('aria-expanded')]),
+                                              document.getElementById('show-keys').getAttribute('aria-pressed')]),
                    ['running', 'true']);
   await page.waitForFunction(() => window.consolePage.state === 'waiting', null, { polling: 100, timeout: 60000 });
   assert.equal(await page.evaluate(() => window.consolePage.keys.length), count);

@@ -258,21 +258,26 @@ mergeInto(LibraryManager.library, {
       }
       browserPage.showLine(line);
     },
-    // The panel follows its newest line while the reader is at its bottom, and stays where
-    // they scrolled otherwise; looked at once a frame, however many lines come.
-    following: false,
+    // The panel takes its new lines once a frame, and whenever the program waits for a key
+    // or ends, each time as a block of their own, so that a long script lays out only what it
+    // adds (the line break between two blocks ends the one before). It follows its newest line
+    // while the reader is at its bottom, and stays where they scrolled otherwise.
+    newLines: [],
+    lastLines: null,
     showLine: function (line) {
+      if (browserPage.newLines.push(line) === 1) requestAnimationFrame(browserPage.flushLines);
+    },
+    flushLines: function () {
       var panel = document.getElementById('transcript-lines');
-      if (!panel) return;
-      if (!browserPage.following) {
-        browserPage.following = true;
-        var atBottom = panel.scrollHeight - panel.scrollTop - panel.clientHeight < 4;
-        requestAnimationFrame(function () {
-          browserPage.following = false;
-          if (atBottom) panel.scrollTop = panel.scrollHeight;
-        });
-      }
-      panel.appendChild(document.createTextNode((panel.firstChild ? '\n' : '') + line));
+      if (!panel || browserPage.newLines.length === 0) return;
+      var atBottom = panel.scrollHeight - panel.scrollTop - panel.clientHeight < 4;
+      if (browserPage.lastLines) browserPage.lastLines.appendData('\n');
+      var block = document.createElement('span');
+      block.className = 'lines';
+      browserPage.lastLines = block.appendChild(document.createTextNode(browserPage.newLines.join('\n')));
+      panel.appendChild(block);
+      browserPage.newLines.length = 0;
+      if (atBottom) panel.scrollTop = panel.scrollHeight;
     },
     chained: false,
 
@@ -445,6 +450,7 @@ mergeInto(LibraryManager.library, {
       }
       var status = browserPage.status();
       browserPage.showProgress('');
+      browserPage.flushLines();
       status.waits += 1;
       if (status.firstWaitMilliseconds === null) status.firstWaitMilliseconds = performance.now();
       status.state = 'waiting';
@@ -496,6 +502,7 @@ mergeInto(LibraryManager.library, {
     status.state = 'ended';
     status.endReason = reason;
     browserPage.showProgress('');
+    browserPage.flushLines();
     window.removeEventListener('keydown', browserPage.onKeyDown, true);
     if (typeof window.showProgramEnd === 'function') window.showProgramEnd(reason);
   },

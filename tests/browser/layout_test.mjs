@@ -113,8 +113,9 @@ test('zoomed in or small, the screen keeps half the window\'s smaller side and t
 });
 
 // The focus ring in forced colours: the frame's edge looks other with the focus on the
-// screen than with it on a control.
-test('in forced colours the screen still shows where the focus is', async () => {
+// screen than with it on a control. A toggle looks other on than off, with forced colours or
+// without, its focus ring aside.
+test('in forced colours the screen still shows where the focus is; a toggle shows its state to the eye', async () => {
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 } });
   const page = await openProgram({ context, address: site.address }, 'bisection-unit');
   await page.emulateMedia({ forcedColors: 'active' });
@@ -124,6 +125,18 @@ test('in forced colours the screen still shows where the focus is', async () => 
   await page.keyboard.press('Tab');
   const unfocused = await edge();
   assert.ok(!focused.equals(unfocused), 'the frame looks the same with the focus and without');
+
+  const toggle = page.locator('#full-screen');
+  for (const forcedColors of ['active', 'none']) {
+    await page.emulateMedia({ forcedColors });
+    await page.locator('#shown').focus();
+    const look = async () => toggle.screenshot({ animations: 'disabled' });
+    await toggle.evaluate((button) => button.setAttribute('aria-pressed', 'false'));
+    const off = await look();
+    await toggle.evaluate((button) => button.setAttribute('aria-pressed', 'true'));
+    const on = await look();
+    assert.ok(!on.equals(off), `forced colours ${forcedColors}: the toggle looks the same on and off`);
+  }
   await context.close();
 });
 

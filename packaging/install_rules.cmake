@@ -2,7 +2,7 @@
 
 # The pages carry the version CMake holds, so they are configured; Debian wants them
 # compressed, and man reads them either way.
-set(manualPages tarvelin newton-unit bisection-unit)
+set(manualPages ${packagePrograms})
 set(manualFolder ${CMAKE_BINARY_DIR}/packaging/man)
 find_program(GZIP_PROGRAM gzip)
 set(installedPages)
@@ -28,6 +28,11 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvelin.svg
 
 # Software centres list the package from its metainfo, which carries the version.
 set(metainfoName org.example.tarvelin.metainfo.xml)
+set(metainfoBinaries)
+foreach(program IN LISTS packagePrograms)
+  list(APPEND metainfoBinaries "    <binary>${program}</binary>")
+endforeach()
+list(JOIN metainfoBinaries "\n" metainfoBinaries)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${metainfoName} ${CMAKE_BINARY_DIR}/packaging/${metainfoName} @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${metainfoName} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -37,12 +42,12 @@ add_executable(write_completion ${CMAKE_CURRENT_LIST_DIR}/completion/write_compl
 target_link_libraries(write_completion PRIVATE console_start)
 set(completionFile ${CMAKE_BINARY_DIR}/packaging/tarvelin-units.bash)
 add_custom_command(OUTPUT ${completionFile}
-  COMMAND write_completion ${completionFile}
+  COMMAND write_completion ${completionFile} ${packagePrograms}
   DEPENDS write_completion
   COMMENT "Writing the bash completion of the options")
 add_custom_target(completion ALL DEPENDS ${completionFile})
 # bash-completion loads a completion by the name of the program being completed.
-foreach(program IN ITEMS tarvelin newton-unit bisection-unit)
+foreach(program IN LISTS packagePrograms)
   install(FILES ${completionFile} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
     RENAME ${program})
 endforeach()

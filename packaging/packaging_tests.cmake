@@ -12,5 +12,9 @@ add_test(NAME packaging_help_matches_manual
           ${completionFile})
 add_test(NAME packaging_debian_checks
   COMMAND bash ${packagingTests}/debian_checks_test.sh ${CMAKE_CPACK_COMMAND} ${cpackFolder} ${CMAKE_BINARY_DIR}/bin)
+# Each test takes the package's programs from the build, as the install rules do.
+list(JOIN packagePrograms " " programWords)
+set_tests_properties(packaging_install packaging_debian_package packaging_help_matches_manual
+  packaging_debian_checks PROPERTIES ENVIRONMENT "PACKAGE_PROGRAMS=${programWords}")
 # All three install from the same build tree, which keeps one install manifest.
 set_tests_properties(packaging_install packaging_debian_package packaging_debian_checks PROPERTIES RESOURCE_LOCK build_tree_install)

@@ -1,13 +1,22 @@
 # What lands beside the programs (whose own rules are in their folders).
 
-# The pages carry the version CMake holds, so they are configured; Debian wants them
-# compressed, and man reads them either way.
-set(manualPages ${packagePrograms})
+# Each program's page is its own page in its folder with the sections every program shares
+# put in (man/shared.6), the options and the exit statuses made from the programs' own
+# tables, by a tool built for it; the page carries the version CMake holds. Debian wants
+# the pages compressed, and man reads them either way.
+add_executable(write_manual_page ${CMAKE_CURRENT_LIST_DIR}/man/write_manual_page.cpp)
+target_link_libraries(write_manual_page PRIVATE console_start)
+set(sharedPieces ${CMAKE_CURRENT_LIST_DIR}/man/shared.6)
 set(manualFolder ${CMAKE_BINARY_DIR}/packaging/man)
+file(MAKE_DIRECTORY ${manualFolder})
 find_program(GZIP_PROGRAM gzip)
 set(installedPages)
-foreach(page IN LISTS manualPages)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.6 ${manualFolder}/${page}.6 @ONLY)
+foreach(page folder IN ZIP_LISTS packagePrograms packageProgramFolders)
+  set(ownPage ${CMAKE_SOURCE_DIR}/${folder}/${page}.6)
+  add_custom_command(OUTPUT ${manualFolder}/${page}.6
+    COMMAND write_manual_page ${ownPage} ${sharedPieces} ${PROJECT_VERSION} ${manualFolder}/${page}.6
+    DEPENDS write_manual_page ${ownPage} ${sharedPieces}
+    COMMENT "Writing the manual page ${page}(6)")
   if(GZIP_PROGRAM)
     # -n leaves out the name and time, so the same page always gives the same bytes.
     add_custom_command(OUTPUT ${manualFolder}/${page}.6.gz

@@ -28,9 +28,10 @@ declare -A allowed=(
     [package]="package shell session core"
     # The site's one module: every program of the package, above them all.
     [web]="web package $units poly shell session core"
-    # The build's tools: the pictures' enlargement and the completion's writer.
+    # The build's tools: the pictures' enlargement, the completion's and the manual pages' writers.
     [docs]="docs core"
     [packaging/completion]="start core"
+    [packaging/man]="start core"
 )
 for unit in $units; do
     allowed[$unit]="$unit poly shell session core"

@@ -94,7 +94,8 @@ TEST(NumberTextWithin, AnExponentFormTooLongGivesUpMantissaDigitsAndKeepsItsExpo
         {123.456F, 4, " 123.456"},           // not in exponent form: as it is
         {-0.1234567F, 8, "-.1234567"},
     };
-    for (const auto& c : cases) EXPECT_EQ(numberTextWithin(c.value, c.width), c.text) << c.value << " in " << c.width;
+    for (const auto& c : cases)
+        EXPECT_EQ(numberTextWithin(c.value, c.width), c.text) << c.value << " in " << c.width;
 }
 
 TEST(IntegerText, SignOrBlankThenDigits) {

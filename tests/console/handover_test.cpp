@@ -9,6 +9,10 @@ namespace {
 
 Handover sampleHandover() {
     Screen screen;
+    // A bright colour on a bright background needs all four bits of each.
+    screen.setForeground(14);
+    screen.setBackground(12);
+    screen.print("*");
     screen.setForeground(1);
     screen.setBackground(7);
     screen.setBorder(4);

@@ -178,12 +178,14 @@ const recordings = [
   { what: 'chosen on the package menu', on: 'tarvelin', program: 'newton-unit', typed: newtonStep, by: 'choosing' },
   { what: 'dropped on a unit', on: 'newton-unit', program: 'bisection-unit', typed: '22<Enter>1<Enter>0<Enter>-2<Enter>',
     by: 'dropping' },
+  // Named for no page of the site: played on the page it is opened on.
+  { what: 'named otherwise', on: 'bisection-unit', program: 'bisection-unit', typed: '1<Space>', by: 'choosing',
+    name: 'lab-unit-20270104-101010 (1).keys' },
 ];
 
 test('Open recording plays a recording, chosen or dropped, from its first page as --keys does', async () => {
-  for (const { what, on, program, typed, by } of recordings) {
+  for (const { what, on, program, typed, by, name = `${program}-20270104-101010.keys` } of recordings) {
     const recording = runHeadless(program, typed).record;
-    const name = `${program}-20270104-101010.keys`;
     const headless = runHeadless(program, recording);
     const { context, page } = await open(desk, on);
     if (by === 'choosing') {

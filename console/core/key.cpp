@@ -94,8 +94,8 @@ std::string pauseName(int centiseconds) {
 }  // namespace
 
 bool isPauseName(std::string_view name) {
-    return name == pauseWord || (name.substr(0, pauseWord.size()) == pauseWord && name.size() > pauseWord.size() &&
-                                 name[pauseWord.size()] == ' ');
+    return name == pauseWord || (name.substr(0, pauseWord.size()) == pauseWord &&
+                                 name.size() > pauseWord.size() && name[pauseWord.size()] == ' ');
 }
 
 std::string Key::text() const {

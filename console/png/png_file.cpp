@@ -86,7 +86,8 @@ bool writePixelsPng(const ScreenPixels& pixels, const std::string& path, std::st
 
 bool writePicturePng(const ScreenPixels& pixels, const std::string& path, std::string* failure) {
     const std::vector<Rgb> picture = screenPicture(pixels);
-    return writeRgbPng(pictureWidth, pictureHeight, rgbBytesOf(picture.data(), picture.size()), path, failure);
+    return writeRgbPng(pictureWidth, pictureHeight, rgbBytesOf(picture.data(), picture.size()), path,
+                       failure);
 }
 
 }  // namespace console

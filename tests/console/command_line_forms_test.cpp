@@ -17,9 +17,10 @@ std::string refusalOf(const std::vector<std::string>& arguments) {
 }
 
 TEST(CommandLineForms, AValueCanBeTheNextWord) {
-    const auto line = parseCommandLine({"--console", "headless", "--display", "M", "--keys", "k.keys",
-                                        "--dump-text", "t.txt", "--dump-png", "p.png", "--dump-picture", "q.png",
-                                        "--trace", "r.trace", "--record", "r.keys", "--transcript", "t.text"});
+    const auto line =
+        parseCommandLine({"--console", "headless", "--display", "M", "--keys", "k.keys", "--dump-text",
+                          "t.txt", "--dump-png", "p.png", "--dump-picture", "q.png", "--trace", "r.trace",
+                          "--record", "r.keys", "--transcript", "t.text"});
     EXPECT_EQ(line.console, "headless");
     EXPECT_EQ(line.displayKind, "M");
     EXPECT_EQ(line.keysFile, "k.keys");
@@ -95,9 +96,9 @@ TEST(CommandLineForms, AHandOverTakesNoOtherOption) {
     const std::string refusal =
         "--handover-fd takes no other option: the program before hands over the front end, the keys, the "
         "recording, the transcript, the animation, the dumps and the trace (try --help)";
-    for (const std::string other :
-         {"--console=headless", "--console=auto", "--display=M", "--keys=k", "--dump-text=t", "--dump-png=p",
-          "--dump-picture=p", "--trace=t", "--record=r", "--transcript=t", "--animation=a", "--scaling=even"}) {
+    for (const std::string other : {"--console=headless", "--console=auto", "--display=M", "--keys=k",
+                                    "--dump-text=t", "--dump-png=p", "--dump-picture=p", "--trace=t",
+                                    "--record=r", "--transcript=t", "--animation=a", "--scaling=even"}) {
         EXPECT_EQ(refusalOf({"--handover-fd=3", other}), refusal) << other;
         EXPECT_EQ(refusalOf({other, "--handover-fd", "3"}), refusal) << other;
     }

@@ -76,9 +76,9 @@ TEST(KeyScriptPause, HoldsTheScreenASecondOrTheSecondsItNames) {
 
 TEST(KeyScriptPause, AWrongLengthSaysWhatAPauseTakesAndWhere) {
     const std::string takes = " is not a length from 0.01 to 10 seconds with at most two decimals";
-    for (const std::string name : {"Pause 0", "Pause 0.00", "Pause 10.01", "Pause 11", "Pause 2.555", "Pause x",
-                                   "Pause -1", "Pause .5", "Pause 2.", "Pause ", "Pause  2", "Pause 1e1",
-                                   "Pause 2,5", "Pause 2 s", "Pause 100"}) {
+    for (const std::string name :
+         {"Pause 0", "Pause 0.00", "Pause 10.01", "Pause 11", "Pause 2.555", "Pause x", "Pause -1",
+          "Pause .5", "Pause 2.", "Pause ", "Pause  2", "Pause 1e1", "Pause 2,5", "Pause 2 s", "Pause 100"}) {
         try {
             parseKeyScript("12\n3<" + name + ">");
             ADD_FAILURE() << "accepted <" << name << ">";
@@ -93,7 +93,8 @@ TEST(KeyScriptPause, AWrongLengthSaysWhatAPauseTakesAndWhere) {
             parseKeyScript("<" + name + ">");
             ADD_FAILURE() << "accepted <" << name << ">";
         } catch (const KeyScriptError& error) {
-            EXPECT_NE(std::string(error.what()).find("unknown key name <"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("unknown key name <"), std::string::npos)
+                << error.what();
         }
     }
 }
@@ -103,8 +104,8 @@ TEST(KeyScriptPause, IsWrittenInItsShortestForm) {
         std::uint16_t centiseconds;
         const char* name;
     };
-    const Case cases[] = {{100, "<Pause>"},         {250, "<Pause 2.5>"}, {5, "<Pause 0.05>"},
-                          {1000, "<Pause 10>"},     {200, "<Pause 2>"},   {375, "<Pause 3.75>"},
+    const Case cases[] = {{100, "<Pause>"},     {250, "<Pause 2.5>"}, {5, "<Pause 0.05>"},
+                          {1000, "<Pause 10>"}, {200, "<Pause 2>"},   {375, "<Pause 3.75>"},
                           {110, "<Pause 1.1>"}};
     for (const Case& c : cases) EXPECT_EQ(keyName(Key::pause(c.centiseconds)), c.name);
     EXPECT_EQ(keyScriptOf(parseKeyScript("<Pause 1><Pause 2.50>")), "<Pause><Pause 2.5>");

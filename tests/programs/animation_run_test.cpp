@@ -67,8 +67,9 @@ TEST(AnimationRun, ANewtonHomeworkIsAFrameForEachKeyAndEndsOnTheDumpedScreen) {
 TEST(AnimationRun, ItsLastFrameIsThePictureThatF12SavesOfTheSameScreen) {
     const std::string animationPath = testing_support::tempPath("homework.gif");
     const std::string picturePath = testing_support::tempPath("homework-picture.png");
-    const ProgramRun run = runProgram("newton-unit", homeworkKeys,
-                                      "--animation='" + animationPath + "' --dump-picture='" + picturePath + "'");
+    const ProgramRun run =
+        runProgram("newton-unit", homeworkKeys,
+                   "--animation='" + animationPath + "' --dump-picture='" + picturePath + "'");
     ASSERT_EQ(run.status, 0) << run.errors;
     const GifFrames animation = readGifFrames(animationPath);
     const testing_support::PngPicture picture = readPng(picturePath);
@@ -99,13 +100,15 @@ TEST(AnimationRun, APauseHoldsItsFrameAndTheRecordingPlaysItAgain) {
     EXPECT_EQ(delaysOf(readGifFrames(animationPath)), expected);
 
     const std::string transcript = testing_support::readFile(transcriptPath);
-    const ProgramRun without = runProgram("newton-unit", homeworkKeys, "--transcript='" + transcriptPath + "'");
+    const ProgramRun without =
+        runProgram("newton-unit", homeworkKeys, "--transcript='" + transcriptPath + "'");
     EXPECT_EQ(run.text, without.text);
     EXPECT_EQ(transcript, testing_support::readFile(transcriptPath)) << "a pause is nothing a person reads";
     std::string trace = run.trace;
     const auto pauseLine = trace.find("key <Pause 2.5>\n");
     ASSERT_NE(pauseLine, std::string::npos) << trace;
-    EXPECT_EQ(trace.erase(pauseLine, 16), without.trace) << "the trace tells the pause, and nothing else differs";
+    EXPECT_EQ(trace.erase(pauseLine, 16), without.trace)
+        << "the trace tells the pause, and nothing else differs";
 
     const std::string recording = testing_support::readFile(recordPath);
     EXPECT_EQ(recording.substr(0, 14), "x2<Pause 2.5>2") << recording;

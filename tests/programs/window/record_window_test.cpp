@@ -64,7 +64,8 @@ TEST(RecordInTheWindow, TheScreenshotKeySavesTheHeadlessPictureAndNeverReachesTh
         EXPECT_EQ(window.report.at("title"), "newton-unit: screen saved as " + picture) << c.what;
         const std::string headless = headlessPicture("newton-unit", c.before);
         ASSERT_NE(headless, "") << c.what;
-        EXPECT_TRUE(readFile(window.folder + picture) == headless) << c.what << ": as the headless 4:3 picture";
+        EXPECT_TRUE(readFile(window.folder + picture) == headless)
+            << c.what << ": as the headless 4:3 picture";
         // Only the x after it is refused; F12 never arrived.
         EXPECT_EQ(window.report.at("beeps"), c.after.empty() ? "0" : "1") << c.what;
         EXPECT_EQ(window.recording, c.before + c.after) << c.what;

@@ -38,10 +38,10 @@ ReplayClock& systemReplayClock();
 // A pause of the script holds the screen for its length, and the next key follows after the
 // delay. While the screen is hidden the script waits, and the time starts again once it is
 // back.
-class KeyReplayFrontEnd : public PassingFrontEnd {
+class KeyReplay : public PassingFrontEnd {
 public:
-    KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
-                      ReplayClock& clock = systemReplayClock());
+    KeyReplay(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
+              ReplayClock& clock = systemReplayClock());
 
     // Keys typed while the script plays are dropped: the student takes over after it.
     std::optional<Key> waitForKey() override;

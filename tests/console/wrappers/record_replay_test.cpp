@@ -148,8 +148,7 @@ TEST(KeyReplay, APauseHoldsTheScreenItsLengthAndTheNextKeyComesAfterTheDelay) {
     };
     for (const Case& c : cases) {
         CountingClock clock;
-        KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript(c.script), 300},
-                                 clock);
+        KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript(c.script), 300}, clock);
         EXPECT_EQ(timesOfKeys(replay, clock, int(c.times.size())), c.times) << c.script;
     }
     // Hidden during the pause: the screen stands the whole pause once it is back.
@@ -161,8 +160,7 @@ TEST(KeyReplay, APauseHoldsTheScreenItsLengthAndTheNextKeyComesAfterTheDelay) {
 }
 
 TEST(KeyReplay, TheKeysNotYetPlayedTravelToTheNextProgram) {
-    KeyReplay replay(std::make_unique<TypingFrontEnd>(""),
-                             {parseKeyScript("1<lt>2<Pause 2.5><Enter>"), 7});
+    KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1<lt>2<Pause 2.5><Enter>"), 7});
     keysOf(replay, 1);
     Handover handover;
     replay.prepareHandover("NEXT", handover);

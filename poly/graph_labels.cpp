@@ -8,6 +8,7 @@ namespace poly {
 
 using console::integerPartToInt16;
 using console::numberText;
+using console::numberTextWithin;
 
 namespace {
 
@@ -28,6 +29,20 @@ void printLabel(console::Console& console, int16_t row, int16_t column, const st
     console.printAt(row, column, text);
 }
 
+constexpr std::size_t lowerEndWidth = 6;
+constexpr std::size_t tickLabelWidth = 8;
+
+// The lower end's label: lowerText, or the same number with fewer digits where its exponent
+// form is too long for the field. lowerText has no place for a plus sign, so the number is
+// given one more character and its blank taken off again.
+std::string lowerEndLabel(const std::string& lowerText, Single lowerBound) {
+    if (lowerText.size() <= lowerEndWidth) return lowerText;
+    const bool signless = lowerBound >= 0;
+    std::string text = numberTextWithin(lowerBound, lowerEndWidth + (signless ? 1 : 0));
+    if (signless) text.erase(0, 1);
+    return text;
+}
+
 int16_t textColumnOf(int16_t pixelColumn) { return integerPartToInt16(Single(float(pixelColumn)) / 8.0F); }
 
 }  // namespace
@@ -46,10 +61,12 @@ void Workbench::drawHorizontalTicksAndLabels() {
     if (!(interval.lowerBound < 0 && interval.upperBound > 0)) {
         for (int16_t k = 0; k <= 9; ++k) console.putXor(int16_t(64 * k), plotter.tickRow, images.xAxisTick);
         console.putXor(lastPlotColumn, plotter.tickRow, images.xAxisTick);
-        printLabel(console, plotter.labelRow, 1, inField(interval.lowerText, 6));
+        printLabel(console, plotter.labelRow, 1,
+                   inField(lowerEndLabel(interval.lowerText, interval.lowerBound), lowerEndWidth));
         for (int16_t k = 1; k <= 9; ++k) {
             const Single value = Single(float(k)) * plotter.intervalWidth / 10.0F + interval.lowerBound;
-            printLabel(console, plotter.labelRow, int16_t(8 * k - 1), inField(numberText(value), 8));
+            printLabel(console, plotter.labelRow, int16_t(8 * k - 1),
+                       inField(numberTextWithin(value, tickLabelWidth), tickLabelWidth));
         }
         if (interval.upperText.size() < 6)
             printLabel(console, plotter.labelRow, int16_t(81 - interval.upperText.size()),

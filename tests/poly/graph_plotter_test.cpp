@@ -182,6 +182,29 @@ TEST_F(GraphPlotterTest, RightEndLabelOnlyWhenShorterThanSixCharacters) {
     }
 }
 
+TEST_F(GraphPlotterTest, AHorizontalLabelInExponentFormKeepsItsExponentInItsField) {
+    struct Case {
+        float lower, upper;
+        const char* lowerText;
+        const char* upperText;
+        std::string labels;  // the lower end and the first four labels: columns 1 to 38
+    };
+    const Case cases[] = {
+        // Labels of .01234567 to .04938268; the lower end 0 and the fixed forms as they were.
+        {0, 0.1234567F, "0", " .1234567", "0      1.2E-02 2.5E-02 3.7E-02 4.9E-02"},
+        {12345678.0F, 23456789.0F, "1.234568E+07", " 2.345679E+07", "1E+07  1.3E+07 1.5E+07 1.6E+07 1.7E+07"},
+        {-23456789.0F, -12345678.0F, "-2.345679E+07", "-1.234568E+07",
+         "-2E+07-2.2E+07-2.1E+07-2E+07  -1.9E+07"},
+        {1, 3, "1", " 3", "1      1.2     1.4     1.6     1.8    "},
+        {-1234.5F, -1000, "-1234.5", "-1000", "-1234.-1211.05-1187.6 -1164.15-1140.7 "},
+    };
+    for (const auto& c : cases) {
+        plot({0, 1}, c.lower, c.upper, c.lowerText, c.upperText);
+        const int16_t row = workbench().plotter.labelRow;
+        EXPECT_EQ(rowText(row).substr(0, 38), c.labels) << c.lowerText;
+    }
+}
+
 TEST_F(GraphPlotterTest, IntervalEndingAtZeroPutsTheAxisAtItsEnd) {
     struct Case {
         float lower, upper;

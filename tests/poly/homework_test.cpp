@@ -238,7 +238,7 @@ TEST_F(HomeworkTest, ClosingQuestionOfTheBisectionOverflow) {
     EXPECT_EQ(iterationsBegun, 0);
 }
 
-TEST_F(HomeworkTest, AnIntervalLineLongerThanTheBottomLineMovesNothing) {
+TEST_F(HomeworkTest, AnIntervalLineLongerThanTheBottomLineMovesNothingAndLeavesNothing) {
     for (const auto* texts : bothUnits) {
         const std::string toSecondOffer = linearPolynomial + graphFromMinus20To20;
         EXPECT_FALSE(runHomework(*texts, toSecondOffer));
@@ -261,8 +261,8 @@ TEST_F(HomeworkTest, AnIntervalLineLongerThanTheBottomLineMovesNothing) {
         EXPECT_FALSE(runHomework(*texts, toSecondOffer + "N12345678<Enter>87654321<Enter><Space>"));
         EXPECT_EQ(rowText(22), padded("P(X)= X"));
         EXPECT_EQ(workbench().plotter.axisRow, 159);
-        // The bottom-line questions never write columns 79 and 80, so the line's end stays.
-        EXPECT_EQ(rowText(25), awaiting(texts->startingPointQuestion, 78).substr(0, 78) + "E ");
+        // What the long line printed in columns 79 and 80 is blanked with the rest.
+        EXPECT_EQ(rowText(25), awaiting(texts->startingPointQuestion, 78));
     }
 }
 

@@ -93,8 +93,9 @@ void BrowserFrontEnd::show() {
 }
 
 std::optional<Key> BrowserFrontEnd::waitForKey() {
-    // In the animation a key of the script stands for the key delay, a person's for the time
-    // taken, as --animation has them.
+    // In the animation a key of the script stands for the key delay, a pause for its length
+    // and a person's key for the time taken, as --animation has them. A pause holds nothing
+    // here, where the page's script plays at once to the moment its link stands for.
     const bool scripted = !scripted_.empty();
     const double asked = emscripten_get_now();
     // A long script is played in slices, between which the page shows the screen, says how
@@ -106,12 +107,13 @@ std::optional<Key> BrowserFrontEnd::waitForKey() {
     }
     const Key key = nextKey();
     const double waited = emscripten_get_now() - asked;
+    const int scriptedMilliseconds = key.isPause() ? key.pauseMilliseconds() : defaultKeyDelayMilliseconds;
     // The page keeps the session's keys with the time each screen stood, for a link to this
     // moment, its recording and a reload; a session played again after a reload keeps its
     // times.
     const int stood = browser_page_key_taken(
-        keyName(key).c_str(), scripted ? defaultKeyDelayMilliseconds
-                                       : int(std::clamp(waited, 0.0, double(longestFrameMilliseconds))));
+        keyName(key).c_str(),
+        scripted ? scriptedMilliseconds : int(std::clamp(waited, 0.0, double(longestFrameMilliseconds))));
     animation_.stood(stood);
     return key;
 }

@@ -110,7 +110,7 @@ std::unique_ptr<FrontEnd> frontEndOfHandover(const CommandLine& line, const Hand
     std::optional<ReplaySettings> replay;
     if (entry->keysGiven == KeysGiven::AsReplayed) replay = ReplaySettings::read(handover.carried);
     const std::vector<Key> noScript;
-    auto frontEnd = made(*entry, {line, handover.carried, noScript});
+    auto frontEnd = made(*entry, {line, handover.carried, noScript, &handover.screen});
     return withReplay(std::move(frontEnd), std::move(replay));
 }
 

@@ -119,7 +119,8 @@ TerminalSize grownSize(const TerminalSize& size) {
 
 std::optional<TerminalSize> terminalSizeNow() {
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return std::nullopt;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return std::nullopt;
     return TerminalSize{size.ws_row, size.ws_col};
 }
 
@@ -164,8 +165,8 @@ std::optional<TerminalSettings> TerminalSettings::read(const CarriedValues& valu
         if (!sizeBefore) throw HandoverError("hand-over: the terminal's size before is malformed");
     }
     return TerminalSettings{*modes, printableLines(carriedText(values, notesSetting).value_or("")),
-                            DeferredFailures::read(values), bell ? TerminalBell::Visible : TerminalBell::Audible,
-                            sizeBefore};
+                            DeferredFailures::read(values),
+                            bell ? TerminalBell::Visible : TerminalBell::Audible, sizeBefore};
 }
 
 void TerminalSettings::write(CarriedValues& values) const {
@@ -269,8 +270,9 @@ void TerminalFrontEnd::takeTheScreenAsItStands(const Screen::State& shown) {
 
 // After a crash the terminal's modes, its screen, its size and the title are the person's again.
 void TerminalFrontEnd::armRestore() {
-    armEmergencyRestore(notes_.titleRestore() + restoreSequence() + (sizeBefore_ ? sizeRequest(*sizeBefore_) : ""),
-                        originalModes_);
+    armEmergencyRestore(
+        notes_.titleRestore() + restoreSequence() + (sizeBefore_ ? sizeRequest(*sizeBefore_) : ""),
+        originalModes_);
 }
 
 // A terminal smaller than the screen, as the 80 x 24 of most terminal windows, is asked once,

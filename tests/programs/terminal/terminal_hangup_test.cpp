@@ -18,20 +18,19 @@ namespace {
 class ShellJobPane : public TmuxPane {
 public:
     ShellJobPane()
-        : TmuxPane(Script{"export TERM=xterm-256color LANG=C.UTF-8\n"
-                          "echo $$ > shell.pid\n"
-                          "printf '%s\\n' 'trap \"\" HUP' '(trap - HUP; sh -c '\\''echo $$ > program.pid; exec "
-                          "\"$0\" --console=terminal'\\'' " +
-                              shellQuoted(programFolder() + "/tarvelin") +
-                              " 2>errors.txt)' 'echo $? > status.txt' > job.sh\n"
-                              "printf 'READY\\n'\n"
-                              "exec bash --norc --noprofile -i\n",
-                          "READY"},
-                   80, 25) {}
+        : TmuxPane(
+              Script{"export TERM=xterm-256color LANG=C.UTF-8\n"
+                     "echo $$ > shell.pid\n"
+                     "printf '%s\\n' 'trap \"\" HUP' '(trap - HUP; sh -c '\\''echo $$ > program.pid; exec "
+                     "\"$0\" --console=terminal'\\'' " +
+                         shellQuoted(programFolder() + "/tarvelin") +
+                         " 2>errors.txt)' 'echo $? > status.txt' > job.sh\n"
+                         "printf 'READY\\n'\n"
+                         "exec bash --norc --noprofile -i\n",
+                     "READY"},
+              80, 25) {}
 
-    void startTheJob() const {
-        tmux("send-keys -t pane " + shellQuoted("sh job.sh") + " Enter");
-    }
+    void startTheJob() const { tmux("send-keys -t pane " + shellQuoted("sh job.sh") + " Enter"); }
 };
 
 TEST(TerminalHangUp, AHangUpBehindAnInteractiveShellEndsTheProgramWithStatus130) {

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "core/decimal_digits.h"
 #include "core/printable_text.h"
@@ -343,22 +345,19 @@ std::optional<Key> TerminalFrontEnd::takeInput() {
             suspend();
             continue;
         }
-        wint_t value = 0;
-        const int got = wget_wch(stdscr, &value);
+        const int got = wgetch(stdscr);
         if (got == ERR) {
             if (inputHungUp()) interrupted();
             return std::nullopt;
         }
-        if (got == KEY_CODE_YES && value == KEY_RESIZE) {
+        if (got == KEY_RESIZE) {
             clearok(curscr, TRUE);
             draw();
             continue;
         }
-        const Key key =
-            got == OK && value == keys::escape.character
-                ? keyAfterEscape()
-                : keyOfTerminalInput(got == KEY_CODE_YES ? TerminalInput::KeyCode : TerminalInput::Character,
-                                     std::uint32_t(value));
+        const Key key = got >= KEY_MIN                  ? keyOfTerminalInput(TerminalInput::KeyCode, got)
+                        : got == keys::escape.character ? keyAfterEscape()
+                                                        : characterKey(got);
         if (key != screenshotKey) return key;
         takePicture();
     }
@@ -368,21 +367,50 @@ std::optional<Key> TerminalFrontEnd::takeInput() {
 // it when that was no key it knows. What followed is then the rest of one key, such as Alt+1
 // or an unknown function key, and must not arrive as keys of its own.
 Key TerminalFrontEnd::keyAfterEscape() {
-    wint_t next = 0;
-    int got = wget_wch(stdscr, &next);
-    Key key = keys::escape;
-    if (got != ERR) {
-        key = unlistedKey;
-        // A control sequence ends with its final character, one from @ to ~.
-        const bool controlSequence = got == OK && next == '[';
-        if (got == OK && (next == '[' || next == 'O')) {
-            for (int read = 0; read < longestEscapeSequence; ++read) {
-                got = wget_wch(stdscr, &next);
-                if (got == ERR || !controlSequence || (got == OK && next >= '@' && next <= '~')) break;
-            }
+    int next = wgetch(stdscr);
+    if (next == ERR) return keys::escape;
+    // Alt with a character beyond ASCII: the rest of that character too.
+    if (next >= 0x80 && next < KEY_MIN) characterKey(next);
+    // A control sequence ends with its final character, one from @ to ~.
+    if (next == '[' || next == 'O') {
+        const bool controlSequence = next == '[';
+        for (int read = 0; read < longestEscapeSequence; ++read) {
+            next = wgetch(stdscr);
+            if (next == ERR || !controlSequence || (next >= '@' && next <= '~')) break;
         }
     }
-    return key;
+    return unlistedKey;
+}
+
+// The library's reading of wide characters drops a byte the locale cannot read, leaving no
+// key at all; so the bytes are read one by one, and each character the locale reads, or
+// each byte it cannot, is one key.
+Key TerminalFrontEnd::characterKey(int firstByte) {
+    if (firstByte < 0x80) return keyOfTerminalInput(TerminalInput::Character, std::uint32_t(firstByte));
+    std::mbstate_t state{};
+    char byte = char(firstByte);
+    for (int read = 1;; ++read) {
+        wchar_t character = 0;
+        const std::size_t size = std::mbrtowc(&character, &byte, 1, &state);
+        if (size == std::size_t(-2) && read < MB_LEN_MAX) {
+            // The rest of a character arrives with its first byte, or at once after it.
+            wtimeout(stdscr, escapeDelayMilliseconds);
+            const int next = wgetch(stdscr);
+            wtimeout(stdscr, 0);
+            if (next != ERR && next < 0x100) {
+                byte = char(next);
+                continue;
+            }
+            if (next != ERR) ungetch(next);
+            return unlistedKey;
+        }
+        if (size == std::size_t(-1) || size == std::size_t(-2)) {
+            // A byte that cannot go on a character may begin the next.
+            if (read > 1) ungetch(static_cast<unsigned char>(byte));
+            return unlistedKey;
+        }
+        return keyOfTerminalInput(TerminalInput::Character, std::uint32_t(character));
+    }
 }
 
 // Said at once where the screen is not disturbed; a picture that could not be saved does not

@@ -38,10 +38,12 @@ const char* const bellSetting = "terminal-bell";
 const char* const sizeSetting = "terminal-size-before";
 const char* const endOfExecution = "END OF EXECUTION\n";
 
-// The person's locale says what the terminal understands, as for every program there.
+// The person's locale says what the terminal understands, as for every program there, and
+// the terminal type which characters it can show.
 TerminalCharacterSet followLocale() {
     std::setlocale(LC_CTYPE, "");
-    return characterSetOfCodeset(nl_langinfo(CODESET));
+    const char* type = std::getenv("TERM");
+    return characterSetOf(nl_langinfo(CODESET), type != nullptr ? type : "");
 }
 
 // What endwin would send, prepared now because after a crash nothing may be computed.

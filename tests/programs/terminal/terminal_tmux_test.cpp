@@ -122,6 +122,20 @@ TEST(TerminalInTmux, ARefusedKeySendsTheBellAndNothingElse) {
     EXPECT_TRUE(terminal.shows(headlessScreen("13")));
 }
 
+TEST(TerminalInTmux, WithTheVisibleBellARefusedKeyFlashesTheScreenThroughAChain) {
+    SKIP_WITHOUT_TMUX();
+    TmuxPane pane("tarvelin", "export LANG=C.UTF-8", 80, 25, "--visible-bell");
+    pane.start();
+    ASSERT_TRUE(pane.showsSomewhere("R O O T S")) << pane.screen();
+    pane.type("1");
+    ASSERT_TRUE(pane.showsSomewhere("N E W T O N")) << pane.screen();
+    pane.recordOutput("refused");
+    pane.type("9");
+    // xterm's flash: reverse video on, then off again.
+    EXPECT_TRUE(eventually([&] { return pane.file("refused") == "\x1b[?5h\x1b[?5l"; }))
+        << pane.file("refused");
+}
+
 TEST(TerminalInTmux, QuitGivesTheTerminalBackAsItWasAndSaysHowItEnded) {
     SKIP_WITHOUT_TMUX();
     TmuxTerminal terminal(80, 25);

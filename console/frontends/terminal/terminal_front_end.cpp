@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <clocale>
 #include <cstdio>
@@ -280,17 +281,29 @@ void TerminalFrontEnd::armRestore() {
 }
 
 // A terminal smaller than the screen, as the 80 x 24 of most terminal windows, is asked once,
-// at the first program, to grow; the size it had is given back by the last.
+// at the first program, to grow; the size it had is given back by the last, if it grew for
+// the asking.
 void TerminalFrontEnd::askToGrow() {
     const TerminalSize size{getmaxy(stdscr), getmaxx(stdscr)};
     if (grownSize(size) == size || !takesControlSequences()) return;
-    sizeBefore_ = size;
-    armRestore();
     const std::string request = sizeRequest(grownSize(size));
     std::fputs(request.c_str(), output_);
     std::fflush(output_);
+    // The answer is a change of size, which wakes the wait as every caught signal does.
     pollfd resized{signalWakeDescriptor(), POLLIN, 0};
-    if (resized.fd >= 0) poll(&resized, 1, growthMilliseconds);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(growthMilliseconds);
+    while (resized.fd >= 0 && terminalSizeNow() != grownSize(size)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
+        // The signal itself may end the poll before its byte is there.
+        const int woken = poll(&resized, 1, int(left.count()));
+        if (woken == 0 || (woken < 0 && errno != EINTR)) return;
+        takeSignalWakes();
+    }
+    if (resized.fd < 0) return;
+    sizeBefore_ = size;
+    armRestore();
 }
 
 // Only while the terminal still has the size it was asked for: one the person has made

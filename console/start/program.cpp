@@ -1,5 +1,7 @@
 #include "start/program.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -35,12 +37,45 @@ std::unique_ptr<FrontEnd> made(const FrontEndEntry& entry, const FrontEndStart& 
     return entry.make(start);
 }
 
-// A front end on standard output and input leaves neither to the transcript or the script.
+// The outputs that "-" sends to standard output; a picture or an animation, which are not
+// text, never to a terminal.
+struct StandardOutputUse {
+    const char* option;
+    std::optional<std::string> CommandLine::*file;
+    bool text;
+};
+constexpr StandardOutputUse standardOutputUses[] = {
+    {"transcript", &CommandLine::transcriptFile, true}, {"record", &CommandLine::recordFile, true},
+    {"trace", &CommandLine::traceFile, true},           {"dump-text", &CommandLine::dumpTextFile, true},
+    {"dump-png", &CommandLine::dumpPngFile, false},     {"animation", &CommandLine::animationFile, false},
+};
+
+bool toStandardOutput(const CommandLine& line, const StandardOutputUse& use) { return line.*use.file == "-"; }
+
+// One output at most on standard output, and one it can take.
+void checkStandardOutputUse(const CommandLine& line) {
+    const char* taken = nullptr;
+    for (const auto& use : standardOutputUses) {
+        if (!toStandardOutput(line, use)) continue;
+        if (!use.text && isatty(STDOUT_FILENO))
+            throw CommandLineError("--" + std::string(use.option) +
+                                   "=- would write a picture to the terminal; give a file name or send "
+                                   "standard output elsewhere");
+        if (taken != nullptr)
+            throw CommandLineError("--" + std::string(taken) + "=- and --" + use.option +
+                                   "=- cannot both write standard output; give a file name");
+        taken = use.option;
+    }
+}
+
+// A front end on standard output and input leaves neither to the session's files or the script.
 void checkStandardStreamsFree(const FrontEndEntry& entry, const CommandLine& line) {
     if (entry.standardStreams != StandardStreams::Taken) return;
-    if (line.transcriptFile == "-")
-        throw CommandLineError("--transcript=- cannot share standard output with the " +
-                               std::string(entry.name) + " front end; give a file name");
+    for (const auto& use : standardOutputUses)
+        if (toStandardOutput(line, use))
+            throw CommandLineError("--" + std::string(use.option) +
+                                   "=- cannot share standard output with the " + std::string(entry.name) +
+                                   " front end; give a file name");
     if (line.keysFile == "-")
         throw CommandLineError("--keys=- cannot share standard input with the " + std::string(entry.name) +
                                " front end; give a file name");
@@ -196,6 +231,7 @@ StartInput checkedInput(const CommandLine& line, const ProgramInfo& info) {
         return input;
     }
     input.state = info.defaultState(line.displayKind.value_or("C"));
+    checkStandardOutputUse(line);
     input.files = {{line.recordFile}, {line.transcriptFile}, {line.traceFile}, {}, SessionFile::Started};
     input.candidates = frontEndCandidates(line);
     if (line.keysFile) input.scriptKeys = parseKeyScript(keyScriptFileText(*line.keysFile));

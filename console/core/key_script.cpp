@@ -42,7 +42,8 @@ std::vector<Key> parseKeyScript(std::string_view script) {
             const auto key = keyOfName(name);
             if (!key)
                 throw KeyScriptError("key script: unknown key name <" + printableText(name) + "> at " +
-                                     positionText(script, i));
+                                     positionText(script, i) +
+                                     " (--help and the manual page list the names)");
             keys.push_back(*key);
             i = close;
             continue;

@@ -88,6 +88,30 @@ TEST(FileFailures, AFileThatCannotBeOpenedStopsTheStartBeforeAnythingElse) {
     }
 }
 
+// A key script that cannot be read says why, as every other file does, and nothing runs.
+TEST(FileFailures, AKeyScriptThatCannotBeReadSaysWhy) {
+    const std::string missing = testing_support::tempPath("no_such_script");
+    const std::string folder = ::testing::TempDir();
+    struct Case {
+        std::string options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--keys='" + missing + "'",
+         "NEWTON-UNIT: cannot read the key script " + missing + ": No such file or directory\n"},
+        {"--keys='" + folder + "'",
+         "NEWTON-UNIT: cannot read the key script from " + folder + ": Is a directory\n"},
+        {"--keys=- <'" + folder + "'",
+         "NEWTON-UNIT: cannot read the key script from standard input: Is a directory\n"},
+    };
+    for (const auto& [options, message] : cases) {
+        const std::string command = "'" + programFolder() + "/newton-unit' --console=headless " + options +
+                                    " 2>'" + testing_support::tempPath("errors") + "'";
+        EXPECT_EQ(testing_support::exitStatus(std::system(command.c_str())), 2) << options;
+        EXPECT_EQ(readFile(testing_support::tempPath("errors")), message) << options;
+    }
+}
+
 TEST(FileFailures, AFileToBeWrittenAfreshIsLeftAloneWhenTheSessionNeverStarts) {
     // The terminal front end cannot start without a terminal; the recording, the transcript
     // and the animation of an earlier session are kept.

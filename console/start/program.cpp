@@ -282,10 +282,9 @@ int runSession(WrappedFrontEnd& wrapped, Screen& screen, const StartInput& input
     }
     const std::string failure = wrapped.frontEnd->finish(screen, end.reason);
     if (!end.message.empty()) tellFailure(info.name, end.message);
-    if (!failure.empty()) {
-        tellFailure(info.name, failure);
-        if (end.status == 0) return fileFailureStatus;
-    }
+    if (!failure.empty()) tellFailure(info.name, failure);
+    if ((!failure.empty() || wrapped.frontEnd->failedAlongTheWay()) && end.status == 0)
+        return fileFailureStatus;
     return end.status;
 }
 

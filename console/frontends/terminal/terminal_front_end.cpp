@@ -428,16 +428,15 @@ Key TerminalFrontEnd::characterKey(int firstByte) {
     }
 }
 
-// Said at once where the screen is not disturbed; a picture that could not be saved does not
-// end the session, but is told again at the end, where it makes the status a failure.
+// Said at once where the screen is not disturbed, and on standard error at the end; a picture
+// that could not be saved does not end the session, but makes the status a failure.
 void TerminalFrontEnd::takePicture() {
     if (presented_ == nullptr) return;
     const Screenshot picture = takeScreenshot(renderPixels(*presented_), program_invocation_short_name);
     notes_.tellNow(picture.line);
-    if (picture.saved)
-        notes_.tellAtTheEnd(picture.line);
-    else
-        failures_.add(picture.line);
+    // Told once on standard error, at the end, the one way whether saved or not.
+    notes_.tellAtTheEnd(picture.line);
+    if (!picture.saved) failures_.add(picture.line);
     armRestore();
     draw();
 }
@@ -480,7 +479,7 @@ std::string TerminalFrontEnd::finish(const Screen&, EndReason reason) {
         std::fputs(endOfExecution, stdout);
         std::fflush(stdout);
     }
-    return failures_.lines();
+    return {};
 }
 
 void TerminalFrontEnd::suspend() {

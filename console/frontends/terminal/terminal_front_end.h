@@ -70,8 +70,10 @@ public:
     bool screenHidden() override;
     // Leaves the terminal as it is, showing the screen handed over, for the next program.
     void prepareHandover(const std::string& nextProgram, Handover& handover) override;
-    // Gives the terminal back as it was before the first program took it; returns the
-    // pictures that could not be saved.
+    // The pictures of the chain that could not be saved, told already with the others.
+    bool failedAlongTheWay() override { return !failures_.lines().empty(); }
+    // Gives the terminal back as it was before the first program took it, and tells on
+    // standard error what became of each picture, signed by the program that took it.
     std::string finish(const Screen& screen, EndReason reason) override;
 
 private:

@@ -45,9 +45,13 @@ struct StandardOutputUse {
     bool text;
 };
 constexpr StandardOutputUse standardOutputUses[] = {
-    {"transcript", &CommandLine::transcriptFile, true}, {"record", &CommandLine::recordFile, true},
-    {"trace", &CommandLine::traceFile, true},           {"dump-text", &CommandLine::dumpTextFile, true},
-    {"dump-png", &CommandLine::dumpPngFile, false},     {"animation", &CommandLine::animationFile, false},
+    {"transcript", &CommandLine::transcriptFile, true},
+    {"record", &CommandLine::recordFile, true},
+    {"trace", &CommandLine::traceFile, true},
+    {"dump-text", &CommandLine::dumpTextFile, true},
+    {"dump-png", &CommandLine::dumpPngFile, false},
+    {"dump-picture", &CommandLine::dumpPictureFile, false},
+    {"animation", &CommandLine::animationFile, false},
 };
 
 bool toStandardOutput(const CommandLine& line, const StandardOutputUse& use) { return line.*use.file == "-"; }

@@ -101,6 +101,7 @@ TEST(FileFailures, EachFileNamedDashGoesToStandardOutput) {
     const Case cases[] = {
         {"--dump-text=-", "\xE2\x95\x94\xE2\x95\x90"},  // the frame's ╔═
         {"--dump-png=-", "\x89PNG\r\n"},
+        {"--dump-picture=-", "\x89PNG\r\n"},
         {"--trace=-", "start NEWTON-UNIT "},
         {"--record=-", "4"},
         {"--animation=-", "GIF89a"},

@@ -49,8 +49,7 @@ std::vector<Key> parseKeyScript(std::string_view script) {
                                      " is not a length from 0.01 to 10 seconds with at most two decimals");
             if (!key)
                 throw KeyScriptError("key script: unknown key name <" + printableText(name) + "> at " +
-                                     positionText(script, i) +
-                                     " (--help and the manual page list the names)");
+                                     positionText(script, i));
             keys.push_back(*key);
             i = close;
             continue;

@@ -45,4 +45,13 @@ std::string keyScriptFileText(const std::string& file) {
     return text;
 }
 
+std::vector<Key> keysOfScriptFile(const std::string& file) {
+    const std::string text = keyScriptFileText(file);
+    try {
+        return parseKeyScript(text);
+    } catch (const KeyScriptError& error) {
+        throw KeyScriptError(std::string(error.what()) + " (--help and the manual page list the key names)");
+    }
+}
+
 }  // namespace console

@@ -56,8 +56,10 @@ constexpr StandardOutputUse standardOutputUses[] = {
 
 bool toStandardOutput(const CommandLine& line, const StandardOutputUse& use) { return line.*use.file == "-"; }
 
-// One output at most on standard output, and one it can take.
-void checkStandardOutputUse(const CommandLine& line) {
+// One output at most on standard output, and one it can take. A web page passes its program
+// no file to write.
+void checkStandardOutputUse([[maybe_unused]] const CommandLine& line) {
+#ifndef __EMSCRIPTEN__
     const char* taken = nullptr;
     for (const auto& use : standardOutputUses) {
         if (!toStandardOutput(line, use)) continue;
@@ -70,6 +72,7 @@ void checkStandardOutputUse(const CommandLine& line) {
                                    "=- cannot both write standard output; give a file name");
         taken = use.option;
     }
+#endif
 }
 
 // A front end on standard output and input leaves neither to the session's files or the script.
@@ -238,7 +241,10 @@ StartInput checkedInput(const CommandLine& line, const ProgramInfo& info) {
     checkStandardOutputUse(line);
     input.files = {{line.recordFile}, {line.transcriptFile}, {line.traceFile}, {}, SessionFile::Started};
     input.candidates = frontEndCandidates(line);
-    if (line.keysFile) input.scriptKeys = parseKeyScript(keyScriptFileText(*line.keysFile));
+#ifndef __EMSCRIPTEN__
+    // A web page passes its program no key script file: its keys come with its address.
+    if (line.keysFile) input.scriptKeys = keysOfScriptFile(*line.keysFile);
+#endif
     // The animation times the script's keys, which come first with every front end.
     input.files.animation.path = line.animationFile;
     input.files.animation.keyDelayMilliseconds =

@@ -32,8 +32,7 @@ TEST(KeyScript, FaultsNameTheirPosition) {
         const char* message;
     };
     const Case cases[] = {
-        {"12<Entr>",
-         "unknown key name <Entr> at line 1, column 3 (--help and the manual page list the names)"},
+        {"12<Entr>", "unknown key name <Entr> at line 1, column 3"},
         {"ab\ncd<Enter", "unclosed '<' at line 2, column 3"},
         {"<F1<F2>", "unclosed '<' at line 1, column 1"},
         {"x\n\n<>", "unknown key name <> at line 3, column 1"},
@@ -131,10 +130,8 @@ TEST(KeyScript, AFaultyNameIsShownWithItsUnprintableBytesSpelledOut) {
         parseKeyScript(std::string("<F\0\x1b[2J>", 9));
         ADD_FAILURE() << "accepted";
     } catch (const KeyScriptError& error) {
-        EXPECT_EQ(
-            std::string(error.what()),
-            "key script: unknown key name <F\\x00\\x1b[2J> at line 1, column 1 (--help and the manual page "
-            "list the names)");
+        EXPECT_EQ(std::string(error.what()),
+                  "key script: unknown key name <F\\x00\\x1b[2J> at line 1, column 1");
     }
 }
 

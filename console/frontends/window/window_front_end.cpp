@@ -411,9 +411,10 @@ void WindowFrontEnd::closeWindow() {
     if (window_ == nullptr) return;
     windowedPlace_ = currentPlace();
     beeper_.release();
-    x11Watch_.closing();
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    // Just before, so that nothing in between takes from SDL's queue what the watch puts there.
+    x11Watch_.closing();
     SDL_DestroyWindow(window_);
     frame_ = nullptr;
     renderer_ = nullptr;

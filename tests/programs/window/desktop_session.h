@@ -104,6 +104,10 @@ protected:
 
     void TearDown() override {
         if (program_ > 0) waitFor(program_, std::chrono::milliseconds(0));
+        if (windowManager_ > 0) {
+            kill(windowManager_, SIGTERM);
+            waitFor(windowManager_, std::chrono::seconds(5));
+        }
         if (server_ > 0) {
             kill(server_, SIGTERM);
             waitFor(server_, std::chrono::seconds(5));
@@ -175,6 +179,23 @@ protected:
         return false;
     }
 
+    // Starts a window manager (Debian's openbox) on the display; true once it manages the
+    // desktop, which it says by the number of desktops it keeps on the root window.
+    bool startWindowManager() {
+        if (!installed("openbox")) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        windowManager_ = spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + display_}, &actions);
+        posix_spawn_file_actions_destroy(&actions);
+        for (int attempt = 0; attempt < 500 && windowManager_ > 0; ++attempt) {
+            if (xdotool("get_num_desktops")) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
     bool sendSignal(int number) const { return program_ > 0 && kill(program_, number) == 0; }
 
     bool waitForGeometry(const std::string& title, const std::string& size) const {
@@ -204,6 +225,7 @@ protected:
     std::string screen_;
     pid_t server_ = -1;
     pid_t program_ = -1;
+    pid_t windowManager_ = -1;
     std::string display_;
 };
 

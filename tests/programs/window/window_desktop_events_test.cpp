@@ -58,9 +58,6 @@ TEST_F(DesktopTest, AWindowEndedFromOutsideEndsAsAClosedWindowDoes) {
         const char* errors;
     };
     const std::vector<Ending> endings = {
-        {"destroyed by another client",
-         [this](const std::string& window) { return xdotool("windowclose " + window); },
-         "TARVELIN: the window was destroyed by another program\n"},
         {"hung up", [this](const std::string&) { return sendSignal(SIGHUP); }, ""},
         {"terminated", [this](const std::string&) { return sendSignal(SIGTERM); }, ""},
     };
@@ -71,6 +68,36 @@ TEST_F(DesktopTest, AWindowEndedFromOutsideEndsAsAClosedWindowDoes) {
         ASSERT_TRUE(ending.end(window)) << ending.how;
         EXPECT_EQ(finish(), 130) << ending.how << ": " << errors();
         EXPECT_EQ(errors(), ending.errors) << ending.how;
+    }
+}
+
+TEST_F(DesktopTest, AWindowDestroyedByAnotherProgramEndsItWithOrWithoutAWindowManager) {
+    struct Destroying {
+        const char* how;
+        const char* command;  // given the window's id
+    };
+    const std::vector<Destroying> ways = {
+        {"destroyed", "xdotool windowclose "},
+        {"its connection cut", "xkill -id "},
+    };
+    // A fault that shows only in some runs shows in one of these.
+    constexpr int runs = 3;
+    for (const bool managed : {false, true}) {
+        if (managed) {
+            ASSERT_TRUE(startWindowManager()) << "needs the Debian package openbox";
+        }
+        for (const Destroying& way : ways) {
+            for (int run = 0; run < runs; ++run) {
+                const std::string what =
+                    std::string(way.how) + (managed ? ", managed" : "") + ", run " + std::to_string(run);
+                start("tarvelin");
+                const std::string window = shownWindow("tarvelin");
+                ASSERT_FALSE(window.empty()) << what << ": no window";
+                output(way.command + window);
+                EXPECT_EQ(finish(), 130) << what << ": " << errors();
+                EXPECT_EQ(errors(), "TARVELIN: the window was destroyed by another program\n") << what;
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "core/printable_text.h"
 #include "frontends/window/window_keys.h"
@@ -254,16 +255,20 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN: {
             const KeyPress press = fromSdl(event.key);
+            // Its text, if any, comes next.
+            dropText_ = press.meaning == KeyPressMeaning::KeyInsteadOfText;
             // The screenshot key is the person's, never the program's.
             if (press.meaning == KeyPressMeaning::Key && press.key == screenshotKey) {
                 if (pictureShown_) takeScreenshot();
                 break;
             }
-            if (press.meaning == KeyPressMeaning::Key) typed_.push_back({press.key, event.key.timestamp});
+            if (press.meaning == KeyPressMeaning::Key || press.meaning == KeyPressMeaning::KeyInsteadOfText)
+                typed_.push_back({press.key, event.key.timestamp});
             if (press.meaning == KeyPressMeaning::ToggleFullScreen) toggleFullScreen();
             break;
         }
         case SDL_TEXTINPUT:
+            if (std::exchange(dropText_, false)) break;
             for (const Key key : fromSdlText(event.text.text)) typed_.push_back({key, event.text.timestamp});
             break;
         case SDL_RENDER_TARGETS_RESET:

@@ -80,6 +80,7 @@ private:
         Uint32 typedAt;  // SDL's milliseconds
     };
     std::deque<TypedKey> typed_;
+    bool dropText_ = false;  // the next text input belongs to a key typed instead
     bool closeRequested_ = false;
     WindowPlace windowedPlace_;  // where the window was when it last was not full screen
     WindowBeeper beeper_;

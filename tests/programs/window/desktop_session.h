@@ -122,7 +122,8 @@ protected:
     // Starts the program in a window on the display, its standard error to a file that errors()
     // reads. The extra variables come last and so outweigh the others, SDL_AUDIODRIVER too.
     void start(const std::string& executable, const std::string& scaling = "nearest",
-               const std::vector<std::string>& extraEnvironment = {}) {
+               const std::vector<std::string>& extraEnvironment = {},
+               const std::vector<std::string>& extraArguments = {}) {
         std::remove(path(".png").c_str());
         std::remove(path(".report").c_str());
         std::vector<std::string> environment = {
@@ -137,8 +138,10 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, path(".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        program_ = spawn({programFolder() + "/" + executable, "--console=window", "--scaling=" + scaling},
-                         environment, &actions);
+        std::vector<std::string> arguments = {programFolder() + "/" + executable, "--console=window",
+                                              "--scaling=" + scaling};
+        arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+        program_ = spawn(arguments, environment, &actions);
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_GT(program_, 0);
     }

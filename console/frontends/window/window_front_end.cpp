@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "core/printable_text.h"
 #include "frontends/window/window_keys.h"
+#include "frontends/window/window_signals.h"
 #include "png/screenshot.h"
 #include "session/output_file.h"
 
@@ -57,32 +57,6 @@ bool startVideo(bool chained) {
     }
 }
 
-// SDL turns SIGINT and SIGTERM into a quit event, which wakes its wait; a hang-up, the end of the
-// session the program was started from, ends the window the same way, as it ends the terminal.
-void hangUpAsTermination(int) { std::raise(SIGTERM); }
-
-struct sigaction hangUpBefore {};
-bool hangUpTaken = false;
-
-void takeHangUp() {
-    struct sigaction hangUp {};
-    struct sigaction termination {};
-    // A hang-up ignored by whoever started the program stays ignored.
-    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_DFL) return;
-    if (sigaction(SIGTERM, nullptr, &termination) != 0 || termination.sa_handler == SIG_DFL ||
-        termination.sa_handler == SIG_IGN)
-        return;
-    hangUp.sa_handler = hangUpAsTermination;
-    sigemptyset(&hangUp.sa_mask);
-    hangUp.sa_flags = 0;
-    hangUpTaken = sigaction(SIGHUP, &hangUp, &hangUpBefore) == 0;
-}
-
-void giveHangUpBack() {
-    if (hangUpTaken) sigaction(SIGHUP, &hangUpBefore, nullptr);
-    hangUpTaken = false;
-}
-
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<WindowRehearsal> rehearsal,
@@ -99,6 +73,7 @@ WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<W
     // Where no Wayland display is named, X alone is tried: after an X display that does not
     // answer, a try at Wayland could only fail, and its library would say so on standard error.
     const bool xAlone = !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER");
+    const EndingSignalsHeld heldUntilTaken;
     if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     x11Watch_.start();
     if (!startVideo(place.has_value())) {
@@ -415,6 +390,7 @@ std::string WindowFrontEnd::finish(const Screen& screen, EndReason) {
 void WindowFrontEnd::closeWindow() {
     if (window_ == nullptr) return;
     windowedPlace_ = currentPlace();
+    holdEndingSignalsAndGiveHangUpBack();
     beeper_.release();
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -424,8 +400,6 @@ void WindowFrontEnd::closeWindow() {
     frame_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    // SDL gives SIGTERM back to the system as it quits; a hang-up then ends the program plainly.
-    giveHangUpBack();
     SDL_Quit();
     x11Watch_.stop();
 }

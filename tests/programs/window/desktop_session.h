@@ -211,6 +211,22 @@ protected:
         return false;
     }
 
+    // Sends the signal every millisecond until the program has ended: its exit status, or -1
+    // when a signal itself ended it or it did not end within ten seconds.
+    int finishUnderSignals(int number) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < until) {
+            if (waitpid(program_, &status, WNOHANG) == program_) {
+                program_ = -1;
+                return testing_support::exitStatus(status);
+            }
+            kill(program_, number);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return finish();
+    }
+
     int finish() {
         const int status = waitFor(program_, std::chrono::seconds(10));
         program_ = -1;

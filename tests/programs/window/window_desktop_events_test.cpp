@@ -71,6 +71,30 @@ TEST_F(DesktopTest, AWindowEndedFromOutsideEndsAsAClosedWindowDoes) {
     }
 }
 
+TEST_F(DesktopTest, HangUpsThatKeepComingEndTheProgramAsTheFirstDoes) {
+    struct Moment {
+        const char* what;
+        std::function<void()> before;  // the hang-ups begin after it
+    };
+    const std::vector<Moment> moments = {
+        {"while the window is open, and on as it closes",
+         [this] { ASSERT_FALSE(shownWindow("tarvelin").empty()) << errors(); }},
+        {"once the menu's window has closed for the unit's",
+         [this] {
+             const std::string menu = shownWindow("tarvelin");
+             ASSERT_FALSE(menu.empty()) << errors();
+             ASSERT_TRUE(xdotool("windowfocus --sync " + menu + " key 1"));
+             ASSERT_TRUE(windowGone("tarvelin"));
+         }},
+    };
+    for (const Moment& moment : moments) {
+        start("tarvelin");
+        moment.before();
+        EXPECT_EQ(finishUnderSignals(SIGHUP), 130) << moment.what << ": " << errors();
+        EXPECT_EQ(errors(), "") << moment.what;
+    }
+}
+
 TEST_F(DesktopTest, AWindowDestroyedByAnotherProgramEndsItWithOrWithoutAWindowManager) {
     struct Destroying {
         const char* how;

@@ -9,7 +9,6 @@
 
 #include "core/printable_text.h"
 #include "frontends/window/window_keys.h"
-#include "frontends/window/window_signals.h"
 #include "png/screenshot.h"
 #include "session/output_file.h"
 
@@ -402,6 +401,7 @@ void WindowFrontEnd::closeWindow() {
     window_ = nullptr;
     SDL_Quit();
     x11Watch_.stop();
+    brokenPipesIgnored_.putBack();
 }
 
 FrontEnd* tarvelinMakeWindowFrontEnd(const WindowModuleSettings& settings) {

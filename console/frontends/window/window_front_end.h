@@ -14,6 +14,7 @@
 #include "frontends/window/window_module.h"
 #include "frontends/window/window_place.h"
 #include "frontends/window/window_rehearsal.h"
+#include "frontends/window/window_signals.h"
 #include "frontends/window/window_x11_watch.h"
 #include "session/deferred_failures.h"
 #include "session/front_end.h"
@@ -61,6 +62,7 @@ private:
     void showFrame();
     void closeWindow();
 
+    BrokenPipesIgnored brokenPipesIgnored_;  // first, so that it is there before SDL and after it
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;

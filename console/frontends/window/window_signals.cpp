@@ -41,6 +41,18 @@ void takeHangUp() {
     hangUpTaken = sigaction(SIGHUP, &hangUp, &hangUpBefore) == 0;
 }
 
+BrokenPipesIgnored::BrokenPipesIgnored() {
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    sigemptyset(&ignored.sa_mask);
+    taken_ = sigaction(SIGPIPE, &ignored, &before_) == 0;
+}
+
+void BrokenPipesIgnored::putBack() {
+    if (taken_) sigaction(SIGPIPE, &before_, nullptr);
+    taken_ = false;
+}
+
 void holdEndingSignalsAndGiveHangUpBack() {
     changeHold(SIG_BLOCK);
     if (hangUpTaken) sigaction(SIGHUP, &hangUpBefore, nullptr);

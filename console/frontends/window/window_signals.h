@@ -6,6 +6,8 @@
 // as the window would have, never by the signal itself half-way through its end.
 #pragma once
 
+#include <csignal>
+
 namespace console {
 
 // Holds the ending signals while it lives, then lets them come, any held among them first,
@@ -23,5 +25,22 @@ public:
 void takeHangUp();
 // Holds the ending signals from now until the program is out, and gives the hang-up back.
 void holdEndingSignalsAndGiveHangUpBack();
+
+// While it lives, or until put back, a write to an X connection that the server has closed (as
+// a bare server does as it resets, and as it does to a client another program cuts off) fails
+// rather than ending the program by SIGPIPE; Xlib then tells of the broken connection, which
+// the window answers.
+class BrokenPipesIgnored {
+public:
+    BrokenPipesIgnored();
+    ~BrokenPipesIgnored() { putBack(); }
+    BrokenPipesIgnored(const BrokenPipesIgnored&) = delete;
+    BrokenPipesIgnored& operator=(const BrokenPipesIgnored&) = delete;
+    void putBack();
+
+private:
+    struct sigaction before_ {};
+    bool taken_ = false;
+};
 
 }  // namespace console

@@ -9,6 +9,7 @@
 
 #include "core/printable_text.h"
 #include "frontends/window/window_keys.h"
+#include "frontends/window/window_x11_picture.h"
 #include "png/screenshot.h"
 #include "session/output_file.h"
 
@@ -91,8 +92,10 @@ WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<W
     }
 
     windowedPlace_ = place ? *place : defaultPlace();
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until its first picture is drawn, so that it never shows black before it.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (windowedPlace_.mode == WindowMode::FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (windowedPlace_.mode == WindowMode::Maximised) flags |= SDL_WINDOW_MAXIMIZED;
     window_ = SDL_CreateWindow(program_invocation_short_name, windowedPlace_.x, windowedPlace_.y,
                                windowedPlace_.width, windowedPlace_.height, flags);
     if (window_ == nullptr) {
@@ -269,6 +272,9 @@ void WindowFrontEnd::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MOVED:
             keepWindowedPlace();
             break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            noteMaximised();
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
             if (frame_ != nullptr) showFrame();
             break;
@@ -289,15 +295,31 @@ bool WindowFrontEnd::fullScreen() const {
     return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+bool WindowFrontEnd::maximised() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
 void WindowFrontEnd::keepWindowedPlace() {
-    if (window_ != nullptr && !fullScreen()) windowedPlace_ = currentPlace();
+    if (window_ == nullptr || fullScreen() || maximised()) return;
+    const WindowPlace now = currentPlace();
+    if (now == windowedPlace_) return;
+    placeBefore_ = windowedPlace_;
+    windowedPlace_ = now;
+}
+
+void WindowFrontEnd::noteMaximised() {
+    // The window manager may tell of the larger size before it tells of the state; the place
+    // to come back to is then the one before.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width == windowedPlace_.width && height == windowedPlace_.height) windowedPlace_ = placeBefore_;
 }
 
 WindowPlace WindowFrontEnd::currentPlace() const {
-    // In full screen the place to come back to is the one the window had before.
-    if (window_ == nullptr || fullScreen()) {
+    // In full screen or maximised the place to come back to is the one the window had before.
+    if (window_ == nullptr || fullScreen() || maximised()) {
         WindowPlace place = windowedPlace_;
-        place.mode = window_ != nullptr ? WindowMode::FullScreen : windowedPlace_.mode;
+        if (window_ != nullptr) place.mode = fullScreen() ? WindowMode::FullScreen : WindowMode::Maximised;
         return place;
     }
     int x = 0, y = 0, width = 0, height = 0;
@@ -349,7 +371,18 @@ void WindowFrontEnd::drawPicture() {
 
 void WindowFrontEnd::showFrame() {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    if (!windowShown_) showWindow();
     SDL_RenderPresent(renderer_);
+}
+
+void WindowFrontEnd::showWindow() {
+    windowShown_ = true;
+    // The first picture, read back before it reaches the window, which does not keep it yet.
+    std::vector<std::uint32_t> pixels(std::size_t(frameWidth_) * std::size_t(frameHeight_));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             frameWidth_ * int(sizeof(std::uint32_t))) != 0)
+        pixels.clear();
+    showWithPicture(window_, pixels, frameWidth_, frameHeight_);
 }
 
 void WindowFrontEnd::prepareHandover(const std::string&, Handover& handover) {

@@ -49,6 +49,9 @@ private:
     // Ends the flash once its time is up.
     void endFlashIfDone();
     bool fullScreen() const;
+    bool maximised() const;
+    // The window was maximised: its place before is the one to hand on.
+    void noteMaximised();
     // Notes where the window is while it is not full screen, to go back there and to hand on.
     void keepWindowedPlace();
     WindowPlace currentPlace() const;
@@ -60,6 +63,8 @@ private:
     bool buildFrame();
     // Shows the frame built last, again after the window was uncovered.
     void showFrame();
+    // Shows the window the first time, with the frame just built in it.
+    void showWindow();
     void closeWindow();
 
     BrokenPipesIgnored brokenPipesIgnored_;  // first, so that it is there before SDL and after it
@@ -84,7 +89,9 @@ private:
     std::deque<TypedKey> typed_;
     bool dropText_ = false;  // the next text input belongs to a key typed instead
     bool closeRequested_ = false;
-    WindowPlace windowedPlace_;  // where the window was when it last was not full screen
+    WindowPlace windowedPlace_;  // where the window was when it last was neither full screen nor maximised
+    WindowPlace placeBefore_;    // where it was before that
+    bool windowShown_ = false;
     WindowBeeper beeper_;
     Uint32 flashMilliseconds_ = 0;
     std::optional<Uint64> flashEndsAt_;  // SDL's milliseconds, while the surround flashes

@@ -272,9 +272,7 @@ void WindowFrontEnd::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MOVED:
             keepWindowedPlace();
             break;
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            noteMaximised();
-            break;
+
         case SDL_WINDOWEVENT_EXPOSED:
             if (frame_ != nullptr) showFrame();
             break;
@@ -300,19 +298,7 @@ bool WindowFrontEnd::maximised() const {
 }
 
 void WindowFrontEnd::keepWindowedPlace() {
-    if (window_ == nullptr || fullScreen() || maximised()) return;
-    const WindowPlace now = currentPlace();
-    if (now == windowedPlace_) return;
-    placeBefore_ = windowedPlace_;
-    windowedPlace_ = now;
-}
-
-void WindowFrontEnd::noteMaximised() {
-    // The window manager may tell of the larger size before it tells of the state; the place
-    // to come back to is then the one before.
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    if (width == windowedPlace_.width && height == windowedPlace_.height) windowedPlace_ = placeBefore_;
+    if (window_ != nullptr && !fullScreen() && !maximised()) windowedPlace_ = currentPlace();
 }
 
 WindowPlace WindowFrontEnd::currentPlace() const {

@@ -50,8 +50,6 @@ private:
     void endFlashIfDone();
     bool fullScreen() const;
     bool maximised() const;
-    // The window was maximised: its place before is the one to hand on.
-    void noteMaximised();
     // Notes where the window is while it is not full screen, to go back there and to hand on.
     void keepWindowedPlace();
     WindowPlace currentPlace() const;
@@ -90,7 +88,6 @@ private:
     bool dropText_ = false;  // the next text input belongs to a key typed instead
     bool closeRequested_ = false;
     WindowPlace windowedPlace_;  // where the window was when it last was neither full screen nor maximised
-    WindowPlace placeBefore_;    // where it was before that
     bool windowShown_ = false;
     WindowBeeper beeper_;
     Uint32 flashMilliseconds_ = 0;

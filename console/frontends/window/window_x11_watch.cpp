@@ -28,6 +28,17 @@ int handleXError(Display* display, XErrorEvent* error) {
     return 0;
 }
 
+// SDL hides a window before it destroys it and waits until the server says it is unmapped; of a
+// window that is gone no word comes, so the watch puts that word in SDL's queue itself.
+void tellSdlOfTheUnmapping(Display* display) {
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = display;
+    unmapped.xunmap.event = watchedWindow.load();
+    unmapped.xunmap.window = watchedWindow.load();
+    XPutBackEvent(display, &unmapped);
+}
+
 // Xlib's own handler says that the connection broke; of the window's connection the program
 // says it the way it says a destroyed window.
 int handleLostConnection(Display* display) {
@@ -39,8 +50,10 @@ int handleLostConnection(Display* display) {
 // Called instead of exit(1) once the window's connection has broken. Every call of Xlib on it
 // returns from now on without waiting, but SDL's wait for an event would go round without end;
 // an event of the watch's own ends it.
-void carryOnWithoutTheConnection(Display*, void*) {
+void carryOnWithoutTheConnection(Display* display, void*) {
     if (watchedState.exchange(WatchedWindow::Gone) == WatchedWindow::Gone) return;
+    // The connection may break as the window is being closed, when SDL waits for that word.
+    tellSdlOfTheUnmapping(display);
     SDL_Event event{};
     event.type = wakeUpEvent;
     SDL_PushEvent(&event);
@@ -90,13 +103,7 @@ void WindowX11Watch::closing() {
         watchedState = WatchedWindow::ClosedHere;
         return;
     }
-    if (watchedState.load() != WatchedWindow::Gone) return;
-    XEvent unmapped{};
-    unmapped.xunmap.type = UnmapNotify;
-    unmapped.xunmap.display = display_;
-    unmapped.xunmap.event = watchedWindow.load();
-    unmapped.xunmap.window = watchedWindow.load();
-    XPutBackEvent(display_, &unmapped);
+    if (watchedState.load() == WatchedWindow::Gone) tellSdlOfTheUnmapping(display_);
 }
 
 void WindowX11Watch::stop() {

@@ -30,10 +30,8 @@ public:
     void note(const SDL_SysWMmsg* message);
     // True once the window was destroyed by someone else, or its connection was cut.
     bool gone() const;
-    // The window is about to be destroyed here: errors about it are late ones from now on.
-    // SDL hides a window before it destroys it and waits until the server says it is
-    // unmapped; of a window that is gone no word comes, so the watch puts that word in SDL's
-    // queue itself.
+    // The window is about to be destroyed here: errors about it are late ones from now on, and
+    // SDL, which waits to hear that a window it destroys is unmapped, hears it of one that is gone.
     void closing();
     // After SDL has let go of the display: Xlib's handler is back.
     void stop();

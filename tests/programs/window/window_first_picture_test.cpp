@@ -96,5 +96,81 @@ TEST_F(DesktopTest, EachWindowIsFirstShownWithItsPicture) {
     EXPECT_EQ(finish(), 130) << errors();
 }
 
+// Asks the window manager to maximise the window or to take that back, as its title bar does.
+bool maximise(const std::string& display, const std::string& window, bool on) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (connection == nullptr) return false;
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = std::stoul(window);
+    message.xclient.message_type = XInternAtom(connection, "_NET_WM_STATE", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = on ? 1 : 0;
+    message.xclient.data.l[1] = long(XInternAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    message.xclient.data.l[2] = long(XInternAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    message.xclient.data.l[3] = 1;
+    XSendEvent(connection, DefaultRootWindow(connection), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XCloseDisplay(connection);
+    return true;
+}
+
+class ManagedDesktop : public DesktopTest {
+protected:
+    bool isMaximised(const std::string& window) const {
+        const std::string state = output("xprop -id " + window + " _NET_WM_STATE");
+        return state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
+               state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
+    }
+    // True once the window's state is so, within five seconds.
+    bool becomes(const std::string& window, bool maximised) const {
+        for (int attempt = 0; attempt < 250; ++attempt) {
+            if (isMaximised(window) == maximised) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    // Its position and size, as xdotool tells them.
+    std::string placeOf(const std::string& window) const {
+        const std::string told = output("xdotool getwindowgeometry " + window);
+        return told.substr(told.find('\n') + 1);
+    }
+    // The window's place once it is (or, when so asked, is no longer) the one given, within two
+    // seconds: the window manager tells of a state before it has moved the window there.
+    std::string placeOnce(const std::string& window, const std::string& given, bool is = true) const {
+        std::string now = placeOf(window);
+        for (int attempt = 0; attempt < 100 && (now == given) != is; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            now = placeOf(window);
+        }
+        return now;
+    }
+};
+
+TEST_F(ManagedDesktop, AMaximisedWindowStaysMaximisedIntoTheNextProgram) {
+    ASSERT_TRUE(startWindowManager()) << "needs the Debian package openbox";
+    start("tarvelin");
+    const std::string menu = shownWindow("tarvelin");
+    ASSERT_FALSE(menu.empty()) << errors();
+    const std::string before = placeOf(menu);
+    ASSERT_TRUE(maximise(display_, menu, true));
+    ASSERT_TRUE(becomes(menu, true));
+    const std::string maximisedPlace = placeOnce(menu, before, false);
+    ASSERT_NE(maximisedPlace, before);
+    // The key follows the state's change through the server, so the program knows of it first.
+    ASSERT_TRUE(xdotool("windowfocus --sync " + menu + " key 1"));
+    ASSERT_TRUE(windowGone("tarvelin"));
+    const std::string unit = shownWindow("newton-unit");
+    ASSERT_FALSE(unit.empty()) << errors();
+    EXPECT_TRUE(becomes(unit, true)) << "the next window is not maximised";
+    EXPECT_EQ(placeOnce(unit, maximisedPlace), maximisedPlace);
+    // Taken back, it is where the first window was before it was maximised.
+    ASSERT_TRUE(maximise(display_, unit, false));
+    EXPECT_TRUE(becomes(unit, false));
+    EXPECT_EQ(placeOnce(unit, before), before);
+    ASSERT_TRUE(sendSignal(SIGTERM));
+    EXPECT_EQ(finish(), 130) << errors();
+}
+
 }  // namespace
 }  // namespace programs

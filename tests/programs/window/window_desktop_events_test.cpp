@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -148,12 +149,15 @@ protected:
         return readXwd(file);
     }
 
-    // Screenshots until one shows what is looked for; false when none does in ten seconds' worth.
+    // Screenshots until one shows what is looked for; false when none does in ten seconds. (A
+    // count of shots would be a time that shrinks as the machine is idle and xwd quick, and a
+    // sanitized program slow beside it.)
     bool shotUntil(const std::string& window, const std::function<bool(const XwdPicture&)>& shows) const {
-        for (int attempt = 0; attempt < 200; ++attempt) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
             const XwdPicture picture = shot(window);
             if (picture.width == 704 && picture.height == 544 && shows(picture)) return true;
-        }
+        } while (std::chrono::steady_clock::now() < until);
         return false;
     }
 };

@@ -1,4 +1,4 @@
-#include "wrappers/key_replay_front_end.h"
+#include "wrappers/key_replay.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,29 +50,29 @@ void ReplaySettings::write(CarriedValues& values) const {
     values[keyDelaySetting] = std::to_string(delayMilliseconds);
 }
 
-KeyReplayFrontEnd::KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
-                                     ReplayClock& clock)
+KeyReplay::KeyReplay(std::unique_ptr<FrontEnd> inner, ReplaySettings settings, ReplayClock& clock)
     : PassingFrontEnd(std::move(inner)),
       pending_(settings.keys.begin(), settings.keys.end()),
       delayMilliseconds_(settings.delayMilliseconds),
       clock_(clock) {}
 
-std::optional<Key> KeyReplayFrontEnd::waitForKey() {
+std::optional<Key> KeyReplay::waitForKey() {
     if (pending_.empty()) return inner().waitForKey();
-    pause();
     const Key key = pending_.front();
+    // A pause of the script holds the screen for its own length instead of the delay.
+    hold(key.isPause() ? key.pauseMilliseconds() : delayMilliseconds_);
     pending_.pop_front();
     return key;
 }
 
 // The screen was shown just before the wait; the pause leaves it in view for the whole
-// delay. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
-void KeyReplayFrontEnd::pause() {
-    int left = delayMilliseconds_;
+// time. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
+void KeyReplay::hold(int milliseconds) {
+    int left = milliseconds;
     for (;;) {
         inner().discardTypeAhead();
         if (inner().screenHidden()) {
-            left = delayMilliseconds_;
+            left = milliseconds;
             clock_.sleepFor(std::chrono::milliseconds(pauseSliceMilliseconds));
             continue;
         }
@@ -83,7 +83,7 @@ void KeyReplayFrontEnd::pause() {
     }
 }
 
-void KeyReplayFrontEnd::prepareHandover(const std::string& nextProgram, Handover& handover) {
+void KeyReplay::prepareHandover(const std::string& nextProgram, Handover& handover) {
     inner().prepareHandover(nextProgram, handover);
     if (pending_.empty()) return;
     ReplaySettings rest;

@@ -11,7 +11,7 @@
 #include "start/command_line.h"
 #include "support/files.h"
 #include "wrappers/key_recorder.h"
-#include "wrappers/key_replay_front_end.h"
+#include "wrappers/key_replay.h"
 
 namespace console {
 namespace {
@@ -81,7 +81,7 @@ std::string keysOf(FrontEnd& frontEnd, int count) {
 TEST(KeyReplay, PlaysTheScriptThenTheKeyboardTakesOver) {
     auto typing = std::make_unique<TypingFrontEnd>("");
     TypingFrontEnd& keyboard = *typing;
-    KeyReplayFrontEnd replay(std::move(typing), {parseKeyScript("1<Enter>"), 0});
+    KeyReplay replay(std::move(typing), {parseKeyScript("1<Enter>"), 0});
     EXPECT_EQ(keysOf(replay, 2), "1<Enter>");
     EXPECT_EQ(keyboard.waits, 0) << "the keyboard is not read while the script plays";
     keyboard.type("xy");
@@ -92,14 +92,14 @@ TEST(KeyReplay, PlaysTheScriptThenTheKeyboardTakesOver) {
 TEST(KeyReplay, KeysTypedWhileTheScriptPlaysAreDropped) {
     auto typing = std::make_unique<TypingFrontEnd>("typed ahead");
     TypingFrontEnd& keyboard = *typing;
-    KeyReplayFrontEnd replay(std::move(typing), {parseKeyScript("2"), 0});
+    KeyReplay replay(std::move(typing), {parseKeyScript("2"), 0});
     EXPECT_EQ(keysOf(replay, 1), "2");
     EXPECT_GE(keyboard.discards, 1);
     EXPECT_FALSE(replay.waitForKey().has_value()) << "the stray keys are gone";
 }
 
 TEST(KeyReplay, TheProgramDiscardingTypeAheadKeepsTheScript) {
-    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("34"), 0});
+    KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("34"), 0});
     replay.discardTypeAhead();
     EXPECT_EQ(keysOf(replay, 2), "34");
 }
@@ -107,7 +107,7 @@ TEST(KeyReplay, TheProgramDiscardingTypeAheadKeepsTheScript) {
 TEST(KeyReplay, EachKeyComesAfterTheDelay) {
     for (const int delay : {0, 20, 50, 300}) {
         CountingClock clock;
-        KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("123"), delay}, clock);
+        KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("123"), delay}, clock);
         EXPECT_EQ(timesOfKeys(replay, clock, 3), (std::vector<long long>{delay, 2 * delay, 3 * delay}))
             << delay;
     }
@@ -131,26 +131,48 @@ TEST(KeyReplay, WhileTheScreenIsHiddenTheScriptWaitsAndTheDelayStartsAgain) {
         CountingClock clock;
         auto typing = std::make_unique<TypingFrontEnd>("");
         typing->hidden = [&, from = from, until = until] { return clock.now >= from && clock.now < until; };
-        KeyReplayFrontEnd replay(std::move(typing), {parseKeyScript("1"), delay}, clock);
+        KeyReplay replay(std::move(typing), {parseKeyScript("1"), delay}, clock);
         EXPECT_EQ(timesOfKeys(replay, clock, 1), std::vector<long long>{firstKey})
             << "hidden from " << from << " until " << until << ", delay " << delay;
     }
 }
 
+TEST(KeyReplay, APauseHoldsTheScreenItsLengthAndTheNextKeyComesAfterTheDelay) {
+    struct Case {
+        const char* script;
+        std::vector<long long> times;  // when each key or pause is handed out
+    };
+    const Case cases[] = {
+        {"1<Pause 2.5>2<Pause>", {300, 2800, 3100, 4100}},
+        {"<Pause 0.01><Pause 0.01>3", {10, 20, 320}},
+    };
+    for (const Case& c : cases) {
+        CountingClock clock;
+        KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript(c.script), 300}, clock);
+        EXPECT_EQ(timesOfKeys(replay, clock, int(c.times.size())), c.times) << c.script;
+    }
+    // Hidden during the pause: the screen stands the whole pause once it is back.
+    CountingClock clock;
+    auto typing = std::make_unique<TypingFrontEnd>("");
+    typing->hidden = [&] { return clock.now >= 1000 && clock.now < 1500; };
+    KeyReplay replay(std::move(typing), {parseKeyScript("<Pause 2.5>"), 300}, clock);
+    EXPECT_EQ(timesOfKeys(replay, clock, 1), std::vector<long long>{4000});
+}
+
 TEST(KeyReplay, TheKeysNotYetPlayedTravelToTheNextProgram) {
-    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1<lt>2<Enter>"), 7});
+    KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1<lt>2<Pause 2.5><Enter>"), 7});
     keysOf(replay, 1);
     Handover handover;
     replay.prepareHandover("NEXT", handover);
     EXPECT_EQ(handover.carried["console"], "typing") << "the wrapped front end still hands over";
     const auto carried = ReplaySettings::read(handover.carried);
     ASSERT_TRUE(carried.has_value());
-    EXPECT_EQ(keyScriptOf(carried->keys), "<lt>2<Enter>");
+    EXPECT_EQ(keyScriptOf(carried->keys), "<lt>2<Pause 2.5><Enter>");
     EXPECT_EQ(carried->delayMilliseconds, 7);
 }
 
 TEST(KeyReplay, AFinishedScriptIsNotCarriedOn) {
-    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1"), 0});
+    KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1"), 0});
     keysOf(replay, 1);
     Handover handover;
     replay.prepareHandover("NEXT", handover);
@@ -178,7 +200,7 @@ TEST(KeyRecorder, EveryKeyIsInTheFileAsSoonAsItArrives) {
 }
 
 TEST(KeyRecorder, TheRecordingTypesTheSameKeysAgain) {
-    const std::string keys = "12<Enter>-3.5<Backspace><Esc><lt>>a<Tab><F1><F12><Up><Del><Space>";
+    const std::string keys = "12<Enter>-3.5<Backspace><Esc><lt>>a<Tab><F1><F12><Up><Del><Pause 2.5><Space>";
     const std::string path = tempPath("recording");
     {
         KeyRecorder recorder(std::make_unique<TypingFrontEnd>(keys), path, SessionFile::Started);

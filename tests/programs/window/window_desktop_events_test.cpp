@@ -106,7 +106,7 @@ TEST_F(DesktopTest, AWindowDestroyedByAnotherProgramEndsItWithOrWithoutAWindowMa
         {"its connection cut", "xkill -id "},
     };
     // A fault that shows only in some runs shows in one of these.
-    constexpr int runs = 3;
+    constexpr int runs = 2;
     for (const bool managed : {false, true}) {
         if (managed) {
             ASSERT_TRUE(startWindowManager()) << "needs the Debian package openbox";

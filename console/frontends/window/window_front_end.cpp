@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "core/printable_text.h"
 #include "frontends/window/window_keys.h"
+#include "frontends/window/window_x11_picture.h"
 #include "png/screenshot.h"
 #include "session/output_file.h"
 
@@ -56,32 +57,6 @@ bool startVideo(bool chained) {
     }
 }
 
-// SDL turns SIGINT and SIGTERM into a quit event, which wakes its wait; a hang-up, the end of the
-// session the program was started from, ends the window the same way, as it ends the terminal.
-void hangUpAsTermination(int) { std::raise(SIGTERM); }
-
-struct sigaction hangUpBefore {};
-bool hangUpTaken = false;
-
-void takeHangUp() {
-    struct sigaction hangUp {};
-    struct sigaction termination {};
-    // A hang-up ignored by whoever started the program stays ignored.
-    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_DFL) return;
-    if (sigaction(SIGTERM, nullptr, &termination) != 0 || termination.sa_handler == SIG_DFL ||
-        termination.sa_handler == SIG_IGN)
-        return;
-    hangUp.sa_handler = hangUpAsTermination;
-    sigemptyset(&hangUp.sa_mask);
-    hangUp.sa_flags = 0;
-    hangUpTaken = sigaction(SIGHUP, &hangUp, &hangUpBefore) == 0;
-}
-
-void giveHangUpBack() {
-    if (hangUpTaken) sigaction(SIGHUP, &hangUpBefore, nullptr);
-    hangUpTaken = false;
-}
-
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<WindowRehearsal> rehearsal,
@@ -98,6 +73,7 @@ WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<W
     // Where no Wayland display is named, X alone is tried: after an X display that does not
     // answer, a try at Wayland could only fail, and its library would say so on standard error.
     const bool xAlone = !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER");
+    const EndingSignalsHeld heldUntilTaken;
     if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     x11Watch_.start();
     if (!startVideo(place.has_value())) {
@@ -116,8 +92,10 @@ WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<W
     }
 
     windowedPlace_ = place ? *place : defaultPlace();
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until its first picture is drawn, so that it never shows black before it.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (windowedPlace_.mode == WindowMode::FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (windowedPlace_.mode == WindowMode::Maximised) flags |= SDL_WINDOW_MAXIMIZED;
     window_ = SDL_CreateWindow(program_invocation_short_name, windowedPlace_.x, windowedPlace_.y,
                                windowedPlace_.width, windowedPlace_.height, flags);
     if (window_ == nullptr) {
@@ -254,16 +232,20 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN: {
             const KeyPress press = fromSdl(event.key);
+            // Its text, if any, comes next.
+            dropText_ = press.meaning == KeyPressMeaning::KeyInsteadOfText;
             // The screenshot key is the person's, never the program's.
             if (press.meaning == KeyPressMeaning::Key && press.key == screenshotKey) {
                 if (pictureShown_) takeScreenshot();
                 break;
             }
-            if (press.meaning == KeyPressMeaning::Key) typed_.push_back({press.key, event.key.timestamp});
+            if (press.meaning == KeyPressMeaning::Key || press.meaning == KeyPressMeaning::KeyInsteadOfText)
+                typed_.push_back({press.key, event.key.timestamp});
             if (press.meaning == KeyPressMeaning::ToggleFullScreen) toggleFullScreen();
             break;
         }
         case SDL_TEXTINPUT:
+            if (std::exchange(dropText_, false)) break;
             for (const Key key : fromSdlText(event.text.text)) typed_.push_back({key, event.text.timestamp});
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -290,6 +272,7 @@ void WindowFrontEnd::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MOVED:
             keepWindowedPlace();
             break;
+
         case SDL_WINDOWEVENT_EXPOSED:
             if (frame_ != nullptr) showFrame();
             break;
@@ -310,15 +293,19 @@ bool WindowFrontEnd::fullScreen() const {
     return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+bool WindowFrontEnd::maximised() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
 void WindowFrontEnd::keepWindowedPlace() {
-    if (window_ != nullptr && !fullScreen()) windowedPlace_ = currentPlace();
+    if (window_ != nullptr && !fullScreen() && !maximised()) windowedPlace_ = currentPlace();
 }
 
 WindowPlace WindowFrontEnd::currentPlace() const {
-    // In full screen the place to come back to is the one the window had before.
-    if (window_ == nullptr || fullScreen()) {
+    // In full screen or maximised the place to come back to is the one the window had before.
+    if (window_ == nullptr || fullScreen() || maximised()) {
         WindowPlace place = windowedPlace_;
-        place.mode = window_ != nullptr ? WindowMode::FullScreen : windowedPlace_.mode;
+        if (window_ != nullptr) place.mode = fullScreen() ? WindowMode::FullScreen : WindowMode::Maximised;
         return place;
     }
     int x = 0, y = 0, width = 0, height = 0;
@@ -370,7 +357,18 @@ void WindowFrontEnd::drawPicture() {
 
 void WindowFrontEnd::showFrame() {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    if (!windowShown_) showWindow();
     SDL_RenderPresent(renderer_);
+}
+
+void WindowFrontEnd::showWindow() {
+    windowShown_ = true;
+    // The first picture, read back before it reaches the window, which does not keep it yet.
+    std::vector<std::uint32_t> pixels(std::size_t(frameWidth_) * std::size_t(frameHeight_));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             frameWidth_ * int(sizeof(std::uint32_t))) != 0)
+        pixels.clear();
+    showWithPicture(window_, pixels, frameWidth_, frameHeight_);
 }
 
 void WindowFrontEnd::prepareHandover(const std::string&, Handover& handover) {
@@ -410,18 +408,19 @@ std::string WindowFrontEnd::finish(const Screen& screen, EndReason) {
 void WindowFrontEnd::closeWindow() {
     if (window_ == nullptr) return;
     windowedPlace_ = currentPlace();
+    holdEndingSignalsAndGiveHangUpBack();
     beeper_.release();
-    x11Watch_.closing();
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    // Just before, so that nothing in between takes from SDL's queue what the watch puts there.
+    x11Watch_.closing();
     SDL_DestroyWindow(window_);
     frame_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    // SDL gives SIGTERM back to the system as it quits; a hang-up then ends the program plainly.
-    giveHangUpBack();
     SDL_Quit();
     x11Watch_.stop();
+    brokenPipesIgnored_.putBack();
 }
 
 FrontEnd* tarvelinMakeWindowFrontEnd(const WindowModuleSettings& settings) {

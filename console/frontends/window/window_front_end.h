@@ -14,6 +14,7 @@
 #include "frontends/window/window_module.h"
 #include "frontends/window/window_place.h"
 #include "frontends/window/window_rehearsal.h"
+#include "frontends/window/window_signals.h"
 #include "frontends/window/window_x11_watch.h"
 #include "session/deferred_failures.h"
 #include "session/front_end.h"
@@ -48,6 +49,7 @@ private:
     // Ends the flash once its time is up.
     void endFlashIfDone();
     bool fullScreen() const;
+    bool maximised() const;
     // Notes where the window is while it is not full screen, to go back there and to hand on.
     void keepWindowedPlace();
     WindowPlace currentPlace() const;
@@ -59,8 +61,11 @@ private:
     bool buildFrame();
     // Shows the frame built last, again after the window was uncovered.
     void showFrame();
+    // Shows the window the first time, with the frame just built in it.
+    void showWindow();
     void closeWindow();
 
+    BrokenPipesIgnored brokenPipesIgnored_;  // first, so that it is there before SDL and after it
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
@@ -80,8 +85,10 @@ private:
         Uint32 typedAt;  // SDL's milliseconds
     };
     std::deque<TypedKey> typed_;
+    bool dropText_ = false;  // the next text input belongs to a key typed instead
     bool closeRequested_ = false;
-    WindowPlace windowedPlace_;  // where the window was when it last was not full screen
+    WindowPlace windowedPlace_;  // where the window was when it last was neither full screen nor maximised
+    bool windowShown_ = false;
     WindowBeeper beeper_;
     Uint32 flashMilliseconds_ = 0;
     std::optional<Uint64> flashEndsAt_;  // SDL's milliseconds, while the surround flashes

@@ -104,11 +104,16 @@ KeyPress fromSdl(const SDL_KeyboardEvent& event) {
     // AltGr arrives as Mode or as right Alt, often with Ctrl; with it keys type characters.
     const bool altGr = (modifiers & (KMOD_MODE | KMOD_RALT)) != 0;
     const bool control = (modifiers & KMOD_CTRL) != 0 && !altGr;
+    // The old keyboard's programs took no Alt or Super combination, but the X input method types
+    // the plain character for one; the key is refused instead, as the terminal refuses it.
+    const bool combination = (alt && !altGr) || (modifiers & KMOD_GUI) != 0;
 
     if (sdl == SDLK_F11 || ((sdl == SDLK_RETURN || sdl == SDLK_KP_ENTER) && alt))
         return {KeyPressMeaning::ToggleFullScreen, {}};
     if (const auto key = keyIn(namedKeys, sdl)) return {KeyPressMeaning::Key, *key};
     if (isIn(modifierKeys, sdl)) return {KeyPressMeaning::Nothing, {}};
+    if (combination && (typesText(sdl) || isKeypadDigitOrPoint(sdl)))
+        return {KeyPressMeaning::KeyInsteadOfText, unlistedKey};
     if (isKeypadDigitOrPoint(sdl)) {
         if ((modifiers & KMOD_NUM) == 0) return {KeyPressMeaning::Key, *keyIn(keypadCursorKeys, sdl)};
         return {KeyPressMeaning::TextFollows, {}};

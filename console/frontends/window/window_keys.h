@@ -16,6 +16,8 @@ enum class KeyPressMeaning {
     Key,               // a key for the program
     ToggleFullScreen,  // F11 or Alt+Enter, kept from the program
     TextFollows,       // a printable key: its character arrives as text input
+    KeyInsteadOfText,  // Alt or Super with a printable key: a key for the program, and the
+                       // character that arrives as text input after it is none
     Nothing,           // a modifier or lock key on its own
 };
 

@@ -28,12 +28,24 @@ WindowMode modeIn(const CarriedValues& values) {
     const auto found = values.find("window-mode");
     if (found == values.end()) throw HandoverError("hand-over: window-mode is missing");
     if (found->second == "windowed") return WindowMode::Windowed;
+    if (found->second == "maximised") return WindowMode::Maximised;
     if (found->second == "full-screen") return WindowMode::FullScreen;
     throw HandoverError("hand-over: window-mode '" + printableText(found->second) +
-                        "' is neither windowed nor full-screen");
+                        "' is none of windowed, maximised and full-screen");
 }
 
 }  // namespace
+
+const char* windowModeName(WindowMode mode) {
+    switch (mode) {
+        case WindowMode::Maximised:
+            return "maximised";
+        case WindowMode::FullScreen:
+            return "full-screen";
+        default:
+            return "windowed";
+    }
+}
 
 std::optional<WindowPlace> readWindowPlace(const CarriedValues& values) {
     bool anyCarried = false;
@@ -54,7 +66,7 @@ void writeWindowPlace(const WindowPlace& place, CarriedValues& values) {
     values["window-y"] = std::to_string(place.y);
     values["window-width"] = std::to_string(place.width);
     values["window-height"] = std::to_string(place.height);
-    values["window-mode"] = place.mode == WindowMode::FullScreen ? "full-screen" : "windowed";
+    values["window-mode"] = windowModeName(place.mode);
 }
 
 }  // namespace console

@@ -210,7 +210,7 @@ std::string WindowRehearsal::writeAtEnd(SDL_Renderer* renderer, const WindowRepo
         std::ostringstream out;
         out << "place " << report.place.x << " " << report.place.y << "\n"
             << "size " << report.place.width << " " << report.place.height << "\n"
-            << "mode " << (report.place.mode == WindowMode::FullScreen ? "full-screen" : "windowed") << "\n"
+            << "mode " << windowModeName(report.place.mode) << "\n"
             << "output " << report.outputWidth << " " << report.outputHeight << "\n"
             << "beeps " << report.beeps << "\n"
             << "pictures " << report.pictures << "\n"

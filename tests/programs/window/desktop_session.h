@@ -104,6 +104,10 @@ protected:
 
     void TearDown() override {
         if (program_ > 0) waitFor(program_, std::chrono::milliseconds(0));
+        if (windowManager_ > 0) {
+            kill(windowManager_, SIGTERM);
+            waitFor(windowManager_, std::chrono::seconds(5));
+        }
         if (server_ > 0) {
             kill(server_, SIGTERM);
             waitFor(server_, std::chrono::seconds(5));
@@ -118,7 +122,8 @@ protected:
     // Starts the program in a window on the display, its standard error to a file that errors()
     // reads. The extra variables come last and so outweigh the others, SDL_AUDIODRIVER too.
     void start(const std::string& executable, const std::string& scaling = "nearest",
-               const std::vector<std::string>& extraEnvironment = {}) {
+               const std::vector<std::string>& extraEnvironment = {},
+               const std::vector<std::string>& extraArguments = {}) {
         std::remove(path(".png").c_str());
         std::remove(path(".report").c_str());
         std::vector<std::string> environment = {
@@ -133,8 +138,10 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, path(".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        program_ = spawn({programFolder() + "/" + executable, "--console=window", "--scaling=" + scaling},
-                         environment, &actions);
+        std::vector<std::string> arguments = {programFolder() + "/" + executable, "--console=window",
+                                              "--scaling=" + scaling};
+        arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+        program_ = spawn(arguments, environment, &actions);
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_GT(program_, 0);
     }
@@ -175,6 +182,23 @@ protected:
         return false;
     }
 
+    // Starts a window manager (Debian's openbox) on the display; true once it manages the
+    // desktop, which it says by the number of desktops it keeps on the root window.
+    bool startWindowManager() {
+        if (!installed("openbox")) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        windowManager_ = spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + display_}, &actions);
+        posix_spawn_file_actions_destroy(&actions);
+        for (int attempt = 0; attempt < 500 && windowManager_ > 0; ++attempt) {
+            if (xdotool("get_num_desktops")) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
     bool sendSignal(int number) const { return program_ > 0 && kill(program_, number) == 0; }
 
     bool waitForGeometry(const std::string& title, const std::string& size) const {
@@ -185,6 +209,22 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
+    }
+
+    // Sends the signal every millisecond until the program has ended: its exit status, or -1
+    // when a signal itself ended it or it did not end within ten seconds.
+    int finishUnderSignals(int number) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < until) {
+            if (waitpid(program_, &status, WNOHANG) == program_) {
+                program_ = -1;
+                return testing_support::exitStatus(status);
+            }
+            kill(program_, number);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return finish();
     }
 
     int finish() {
@@ -204,6 +244,7 @@ protected:
     std::string screen_;
     pid_t server_ = -1;
     pid_t program_ = -1;
+    pid_t windowManager_ = -1;
     std::string display_;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -58,9 +59,6 @@ TEST_F(DesktopTest, AWindowEndedFromOutsideEndsAsAClosedWindowDoes) {
         const char* errors;
     };
     const std::vector<Ending> endings = {
-        {"destroyed by another client",
-         [this](const std::string& window) { return xdotool("windowclose " + window); },
-         "TARVELIN: the window was destroyed by another program\n"},
         {"hung up", [this](const std::string&) { return sendSignal(SIGHUP); }, ""},
         {"terminated", [this](const std::string&) { return sendSignal(SIGTERM); }, ""},
     };
@@ -71,6 +69,60 @@ TEST_F(DesktopTest, AWindowEndedFromOutsideEndsAsAClosedWindowDoes) {
         ASSERT_TRUE(ending.end(window)) << ending.how;
         EXPECT_EQ(finish(), 130) << ending.how << ": " << errors();
         EXPECT_EQ(errors(), ending.errors) << ending.how;
+    }
+}
+
+TEST_F(DesktopTest, HangUpsThatKeepComingEndTheProgramAsTheFirstDoes) {
+    struct Moment {
+        const char* what;
+        std::function<void()> before;  // the hang-ups begin after it
+    };
+    const std::vector<Moment> moments = {
+        {"while the window is open, and on as it closes",
+         [this] { ASSERT_FALSE(shownWindow("tarvelin").empty()) << errors(); }},
+        {"once the menu's window has closed for the unit's",
+         [this] {
+             const std::string menu = shownWindow("tarvelin");
+             ASSERT_FALSE(menu.empty()) << errors();
+             ASSERT_TRUE(xdotool("windowfocus --sync " + menu + " key 1"));
+             ASSERT_TRUE(windowGone("tarvelin"));
+         }},
+    };
+    for (const Moment& moment : moments) {
+        start("tarvelin");
+        moment.before();
+        EXPECT_EQ(finishUnderSignals(SIGHUP), 130) << moment.what << ": " << errors();
+        EXPECT_EQ(errors(), "") << moment.what;
+    }
+}
+
+TEST_F(DesktopTest, AWindowDestroyedByAnotherProgramEndsItWithOrWithoutAWindowManager) {
+    struct Destroying {
+        const char* how;
+        const char* command;  // given the window's id
+    };
+    const std::vector<Destroying> ways = {
+        {"destroyed", "xdotool windowclose "},
+        {"its connection cut", "xkill -id "},
+    };
+    // A fault that shows only in some runs shows in one of these.
+    constexpr int runs = 2;
+    for (const bool managed : {false, true}) {
+        if (managed) {
+            ASSERT_TRUE(startWindowManager()) << "needs the Debian package openbox";
+        }
+        for (const Destroying& way : ways) {
+            for (int run = 0; run < runs; ++run) {
+                const std::string what =
+                    std::string(way.how) + (managed ? ", managed" : "") + ", run " + std::to_string(run);
+                start("tarvelin");
+                const std::string window = shownWindow("tarvelin");
+                ASSERT_FALSE(window.empty()) << what << ": no window";
+                output(way.command + window);
+                EXPECT_EQ(finish(), 130) << what << ": " << errors();
+                EXPECT_EQ(errors(), "TARVELIN: the window was destroyed by another program\n") << what;
+            }
+        }
     }
 }
 
@@ -97,12 +149,15 @@ protected:
         return readXwd(file);
     }
 
-    // Screenshots until one shows what is looked for; false when none does in ten seconds' worth.
+    // Screenshots until one shows what is looked for; false when none does in ten seconds. (A
+    // count of shots would be a time that shrinks as the machine is idle and xwd quick, and a
+    // sanitized program slow beside it.)
     bool shotUntil(const std::string& window, const std::function<bool(const XwdPicture&)>& shows) const {
-        for (int attempt = 0; attempt < 200; ++attempt) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
             const XwdPicture picture = shot(window);
             if (picture.width == 704 && picture.height == 544 && shows(picture)) return true;
-        }
+        } while (std::chrono::steady_clock::now() < until);
         return false;
     }
 };

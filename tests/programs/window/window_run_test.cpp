@@ -265,6 +265,17 @@ TEST_F(DesktopTest, TypedKeysReachTheProgram) {
     expectScaledPicture(readPng(path(".png")), readPng(headless.pngPath), redBorder);
 }
 
+TEST_F(DesktopTest, AltOrSuperWithALetterOrDigitIsRefusedAndRecorded) {
+    start("newton-unit", "nearest", {}, {"--record=" + path(".keys")});
+    ASSERT_TRUE(xdotool("search --sync --onlyvisible --name newton-unit windowfocus --sync"))
+        << "no window appeared";
+    // The menu takes 1 alone: typed as the plain digit, Alt+1 would start the lesson.
+    ASSERT_TRUE(xdotool("key --delay 50 alt+1 alt+y super+2 super+y 4"));
+    EXPECT_EQ(finish(), 0) << errors();
+    EXPECT_EQ(reportLine("beeps"), "4");
+    EXPECT_EQ(readFile(path(".keys")), "<Unknown><Unknown><Unknown><Unknown>4");
+}
+
 TEST_F(DesktopTest, CtrlCInTheTerminalEndsTheWindowProgramWithStatus130) {
     start("bisection-unit");
     ASSERT_TRUE(xdotool("search --sync --onlyvisible --name bisection-unit"));

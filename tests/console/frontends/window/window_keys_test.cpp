@@ -27,6 +27,7 @@ constexpr KeyPress keyOf(Key key) { return {KeyPressMeaning::Key, key}; }
 constexpr KeyPress textFollows{KeyPressMeaning::TextFollows, {}};
 constexpr KeyPress toggle{KeyPressMeaning::ToggleFullScreen, {}};
 constexpr KeyPress nothing{KeyPressMeaning::Nothing, {}};
+constexpr KeyPress insteadOfText{KeyPressMeaning::KeyInsteadOfText, unlistedKey};
 
 TEST(WindowKeys, KeyPressesBecomeTheKeysOfTheOldKeyboard) {
     const std::vector<PressCase> cases = {
@@ -60,6 +61,12 @@ TEST(WindowKeys, KeyPressesBecomeTheKeysOfTheOldKeyboard) {
         {"Caps Lock", SDLK_CAPSLOCK, KMOD_NONE, nothing},
         {"Ctrl alone", SDLK_RCTRL, KMOD_RCTRL, nothing},
         {"Ctrl+C", SDLK_c, KMOD_LCTRL, keyOf(unlistedKey)},
+        {"Alt+letter", SDLK_a, KMOD_LALT, insteadOfText},
+        {"Alt+digit", SDLK_1, KMOD_LALT, insteadOfText},
+        {"Alt+Shift+letter", SDLK_a, KMOD_LALT | KMOD_LSHIFT, insteadOfText},
+        {"Alt+keypad digit", SDLK_KP_1, KMOD_LALT | KMOD_NUM, insteadOfText},
+        {"Super+letter", SDLK_q, KMOD_LGUI, insteadOfText},
+        {"Super+digit", SDLK_2, KMOD_RGUI, insteadOfText},
         {"Print Screen", SDLK_PRINTSCREEN, KMOD_NONE, keyOf(unlistedKey)},
         {"Pause", SDLK_PAUSE, KMOD_NONE, keyOf(unlistedKey)},
         {"Menu", SDLK_APPLICATION, KMOD_NONE, keyOf(unlistedKey)},

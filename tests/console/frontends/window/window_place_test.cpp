@@ -17,6 +17,7 @@ TEST(WindowPlace, ThePlaceTravelsWholeThroughTheHandOver) {
     for (const WindowPlace& place :
          {WindowPlace{100, 50, 800, 600, WindowMode::Windowed},
           WindowPlace{-1200, -30, 704, 544, WindowMode::FullScreen},
+          WindowPlace{0, 0, 640, 480, WindowMode::Maximised},
           WindowPlace{INT16_MAX, INT16_MIN, 1, largestWindowSide, WindowMode::Windowed}}) {
         Values values{{"console", "window"}};
         writeWindowPlace(place, values);
@@ -46,7 +47,7 @@ TEST(WindowPlace, ABrokenPlaceIsRefusedByName) {
         {"window-x", "40000"},         {"window-y", ""},
         {"window-y", "12px"},          {"window-width", "0"},
         {"window-width", "16385"},     {"window-height", "-600"},
-        {"window-height", "6e2"},      {"window-mode", "maximised"},
+        {"window-height", "6e2"},      {"window-mode", "minimised"},
         {"window-mode", std::nullopt}, {"window-width", " 800"},
     };
     for (const auto& [name, value] : cases) {

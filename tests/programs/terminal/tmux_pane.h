@@ -71,7 +71,11 @@ public:
     bool waitForFile(const std::string& name) const {
         return eventually([&] { return !file(name).empty(); });
     }
-    bool ended() const { return waitForFile("status.txt"); }
+    // A program built with the sanitizers may take seconds to check its memory on the way
+    // out, on a busy machine more.
+    bool ended() const {
+        return eventually([&] { return !file("status.txt").empty(); }, std::chrono::milliseconds(30000));
+    }
     // The program sleeps where the kernel's name for its wait has one of these in it: "poll"
     // in its wait for input, which only a key or a signal ends, "sleep" in a pause.
     bool sleepsIn(const std::vector<std::string>& waits) const {

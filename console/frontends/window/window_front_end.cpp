@@ -401,8 +401,9 @@ std::string WindowFrontEnd::finish(const Screen& screen, EndReason) {
         }
     }
     closeWindow();
-    if (failure.empty() || failures_.lines().empty()) return failure + failures_.lines();
-    return failure + "\n" + failures_.lines();
+    // The pictures that could not be saved were told on standard error as they failed; they
+    // only make the status now.
+    return failure;
 }
 
 void WindowFrontEnd::closeWindow() {

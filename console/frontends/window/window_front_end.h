@@ -37,6 +37,7 @@ public:
     void beep() override;
     void prepareHandover(const std::string& nextProgram, Handover& handover) override;
     std::string finish(const Screen& screen, EndReason reason) override;
+    bool failedAlongTheWay() override { return !failures_.lines().empty(); }
 
 private:
     void handle(const SDL_Event& event);
@@ -92,7 +93,7 @@ private:
     WindowBeeper beeper_;
     Uint32 flashMilliseconds_ = 0;
     std::optional<Uint64> flashEndsAt_;  // SDL's milliseconds, while the surround flashes
-    DeferredFailures failures_;          // pictures that could not be saved, to be said again at the end
+    DeferredFailures failures_;          // pictures that could not be saved, here or before in the chain
     WindowX11Watch x11Watch_;
 
     std::optional<WindowRehearsal> rehearsal_;

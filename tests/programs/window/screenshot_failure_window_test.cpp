@@ -1,6 +1,6 @@
 // A picture taken with F12 in the window that cannot be saved: the window says so at once, in
-// its title and on standard error, the program goes on, and at the end it says so again and
-// ends with status 1, after the programs of a chain too. The window's test script pushes the
+// its title and on standard error, once, signed by the program that took it; the program goes
+// on, and ends with status 1, after the programs of a chain too. The window's test script pushes the
 // keys through SDL's event queue.
 #include <gtest/gtest.h>
 
@@ -52,37 +52,29 @@ bool failureLine(const std::string& line, const std::string& signedBy, const std
     return line.starts_with(start) && line.ends_with(".png: No such file or directory");
 }
 
-TEST(ScreenshotFailureInTheWindow, APictureThatCannotBeSavedIsToldAtOnceAndAgainAtTheEnd) {
+TEST(ScreenshotFailureInTheWindow, APictureThatCannotBeSavedIsToldOnceAtOnceAndEndsWithStatus1) {
     struct Case {
         const char* program;
         const char* script;
         std::vector<std::string> pictured;  // the program of each failed picture
-        const char* endedBy;                // the program that ends the chain, as it signs its lines
         const char* beeps;                  // of the last program: the keys after F12 went on
         const char* titleProgram;           // whose failure the last window's title tells, if any
     };
     const std::vector<Case> cases = {
-        {"newton-unit", "<F12><Space>4", {"newton-unit"}, "NEWTON-UNIT", "1", "newton-unit"},
-        {"newton-unit", "<F12><F12>4", {"newton-unit", "newton-unit"}, "NEWTON-UNIT", "0", "newton-unit"},
+        {"newton-unit", "<F12><Space>4", {"newton-unit"}, "1", "newton-unit"},
+        {"newton-unit", "<F12><F12>4", {"newton-unit", "newton-unit"}, "0", "newton-unit"},
         // The unit's failure goes back to the menu with it, whose own window never failed.
-        {"tarvelin", "1<F12>3<Space>", {"newton-unit"}, "TARVELIN", "1", nullptr},
-        {"tarvelin", "<F12>1<F12>4", {"tarvelin", "newton-unit"}, "NEWTON-UNIT", "0", "newton-unit"},
+        {"tarvelin", "1<F12>3<Space>", {"newton-unit"}, "1", nullptr},
+        {"tarvelin", "<F12>1<F12>4", {"tarvelin", "newton-unit"}, "0", "newton-unit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.script);
         const FailedPictures run = runWithoutAFolder(c.program, c.script);
         EXPECT_EQ(run.status, 1);
         const std::size_t failed = c.pictured.size();
-        ASSERT_EQ(run.errors.size(), 2 * failed)
-            << "a line for each failed picture at once, and again at the end";
-        for (std::size_t i = 0; i < failed; ++i) {
-            const std::string& atOnce = run.errors[i];
-            const std::string& atTheEnd = run.errors[failed + i];
-            EXPECT_TRUE(failureLine(atOnce, c.pictured[i], c.pictured[i])) << atOnce;
-            EXPECT_TRUE(failureLine(atTheEnd, c.endedBy, c.pictured[i])) << atTheEnd;
-            EXPECT_EQ(atOnce.substr(atOnce.find(':')), atTheEnd.substr(atTheEnd.find(':')))
-                << "the same picture";
-        }
+        ASSERT_EQ(run.errors.size(), failed) << "a line for each failed picture, as it failed, and no more";
+        for (std::size_t i = 0; i < failed; ++i)
+            EXPECT_TRUE(failureLine(run.errors[i], c.pictured[i], c.pictured[i])) << run.errors[i];
         EXPECT_EQ(run.report.at("beeps"), c.beeps);
         const std::string title = run.report.at("title");
         if (c.titleProgram != nullptr)

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "core/key_script.h"
 #include "core/printable_text.h"
 #include "session/handover.h"
 
@@ -31,10 +30,10 @@ ReplayClock& systemReplayClock() {
 }
 
 std::optional<ReplaySettings> ReplaySettings::read(const CarriedValues& values) {
-    const auto keys = values.find(replayKeysSetting);
-    if (keys == values.end()) return std::nullopt;
+    auto keys = ScriptKeys::read(values, replayKeysSetting);
+    if (!keys) return std::nullopt;
     ReplaySettings settings;
-    settings.keys = parseKeyScript(keys->second);
+    settings.keys = std::move(*keys);
     if (const auto delay = values.find(keyDelaySetting); delay != values.end()) {
         const auto milliseconds = keyDelayOf(delay->second);
         if (!milliseconds)
@@ -45,34 +44,29 @@ std::optional<ReplaySettings> ReplaySettings::read(const CarriedValues& values) 
     return settings;
 }
 
-void ReplaySettings::write(CarriedValues& values) const {
-    values[replayKeysSetting] = keyScriptOf(keys);
+void ReplaySettings::write(CarriedValues& values) {
+    keys.write(values, replayKeysSetting);
     values[keyDelaySetting] = std::to_string(delayMilliseconds);
 }
 
 KeyReplayFrontEnd::KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
                                      ReplayClock& clock)
-    : PassingFrontEnd(std::move(inner)),
-      pending_(settings.keys.begin(), settings.keys.end()),
-      delayMilliseconds_(settings.delayMilliseconds),
-      clock_(clock) {}
+    : PassingFrontEnd(std::move(inner)), settings_(std::move(settings)), clock_(clock) {}
 
 std::optional<Key> KeyReplayFrontEnd::waitForKey() {
-    if (pending_.empty()) return inner().waitForKey();
+    if (settings_.keys.empty()) return inner().waitForKey();
     pause();
-    const Key key = pending_.front();
-    pending_.pop_front();
-    return key;
+    return settings_.keys.take();
 }
 
 // The screen was shown just before the wait; the pause leaves it in view for the whole
 // delay. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
 void KeyReplayFrontEnd::pause() {
-    int left = delayMilliseconds_;
+    int left = settings_.delayMilliseconds;
     for (;;) {
         inner().discardTypeAhead();
         if (inner().screenHidden()) {
-            left = delayMilliseconds_;
+            left = settings_.delayMilliseconds;
             clock_.sleepFor(std::chrono::milliseconds(pauseSliceMilliseconds));
             continue;
         }
@@ -85,11 +79,8 @@ void KeyReplayFrontEnd::pause() {
 
 void KeyReplayFrontEnd::prepareHandover(const std::string& nextProgram, Handover& handover) {
     inner().prepareHandover(nextProgram, handover);
-    if (pending_.empty()) return;
-    ReplaySettings rest;
-    rest.keys.assign(pending_.begin(), pending_.end());
-    rest.delayMilliseconds = delayMilliseconds_;
-    rest.write(handover.carried);
+    if (settings_.keys.empty()) return;
+    settings_.write(handover.carried);
 }
 
 }  // namespace console

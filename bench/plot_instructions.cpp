@@ -47,7 +47,7 @@ int main() {
                 [&] { bench::bareFloatEvaluation(coefficients, samples, plot.interval.lowerEnd); });
         counted(name + " evaluation", [&] { setting.bench.sampleInterval(); });
         counted(name + " graph", [&] { setting.bench.plotGraph(); });
-        if (!setting.bench.overflowFlag.empty()) {
+        if (!setting.bench.evaluation.overflowFlag.empty()) {
             std::fprintf(stderr, "%s overflowed; the counts need a complete plot\n", plot.name);
             return 1;
         }

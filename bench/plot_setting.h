@@ -77,17 +77,17 @@ struct PlotSetting {
     console::Console console{frontEnd, screen};
     poly::Workbench bench{console, shell::defaultPackageState("C"), shell::UnitProfile{}};
 
-    explicit PlotSetting(PlotInterval interval = throughZero, Coefficients kind = Coefficients::All) {
+    explicit PlotSetting(PlotInterval plotInterval = throughZero, Coefficients kind = Coefficients::All) {
         bench.shell.buildBlanks();
         bench.shell.buildKeySetTable();
         bench.prepareGraphicsScreen();
         bench.polynomial = degree99Polynomial(kind);
-        bench.lowerBound = interval.lowerEnd;
-        bench.upperBound = plotUpperEnd;
-        bench.lowerText = interval.lowerText;
-        bench.upperText = " 1.05";
+        bench.interval.lowerBound = plotInterval.lowerEnd;
+        bench.interval.upperBound = plotUpperEnd;
+        bench.interval.lowerText = plotInterval.lowerText;
+        bench.interval.upperText = " 1.05";
         // What plotGraph sets before it samples, for the sampling on its own.
-        bench.intervalWidth = bench.upperBound - bench.lowerBound;
+        bench.plotter.intervalWidth = bench.interval.upperBound - bench.interval.lowerBound;
     }
 };
 

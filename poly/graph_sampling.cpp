@@ -16,27 +16,30 @@ void Workbench::sampleInterval() {
             const int16_t i = int16_t(first + lane);
             // Product, quotient, sum, each rounded, so that column 639 is lowerBound + intervalWidth.
             points[std::size_t(lane)] =
-                i == 0 ? lowerBound : Single(float(i)) * intervalWidth / float(lastPlotColumn) + lowerBound;
+                i == 0
+                    ? interval.lowerBound
+                    : Single(float(i)) * plotter.intervalWidth / float(lastPlotColumn) + interval.lowerBound;
             lanePoints[std::size_t(lane)] = points[std::size_t(lane)].value();
         }
         const LaneValues lanes = evaluateLanes(polynomial.coeff, polynomial.degree, lanePoints);
         for (int lane = 0; lane < columnLanes; ++lane) {
             const auto i = std::size_t(first + lane);
-            evalX = points[std::size_t(lane)];
+            evaluation.evalX = points[std::size_t(lane)];
             if (lanes.beyondRange[std::size_t(lane)]) {
                 evaluatePolynomial();
-                if (overflowFlag == "Y") return;
+                if (evaluation.overflowFlag == "Y") return;
             } else {
-                pValue = lanes.value[std::size_t(lane)];
+                evaluation.pValue = lanes.value[std::size_t(lane)];
             }
-            table.sample[i] = pValue;
+            const Single value = evaluation.pValue;
+            table.sample[i] = value;
             if (i == 0) {
-                table.sampleMax = pValue;
-                table.sampleMin = pValue;
-            } else if (pValue > table.sampleMax) {
-                table.sampleMax = pValue;
-            } else if (pValue < table.sampleMin) {
-                table.sampleMin = pValue;
+                table.sampleMax = value;
+                table.sampleMin = value;
+            } else if (value > table.sampleMax) {
+                table.sampleMax = value;
+            } else if (value < table.sampleMin) {
+                table.sampleMin = value;
             }
         }
     }

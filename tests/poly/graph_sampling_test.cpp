@@ -18,24 +18,24 @@ protected:
 
     void sample(const std::vector<float>& coefficients, float lower, float upper) {
         setPolynomial(coefficients);
-        workbench().lowerBound = lower;
-        workbench().upperBound = upper;
-        workbench().intervalWidth = workbench().upperBound - workbench().lowerBound;
+        workbench().interval.lowerBound = lower;
+        workbench().interval.upperBound = upper;
+        workbench().plotter.intervalWidth = workbench().interval.upperBound - workbench().interval.lowerBound;
         workbench().sampleInterval();
     }
 
     // The column's point as the plotter puts it, and the polynomial's value there.
     Single pointOf(int16_t column) {
         Workbench& bench = workbench();
-        return column == 0
-                   ? bench.lowerBound
-                   : Single(float(column)) * bench.intervalWidth / float(lastPlotColumn) + bench.lowerBound;
+        return column == 0 ? bench.interval.lowerBound
+                           : Single(float(column)) * bench.plotter.intervalWidth / float(lastPlotColumn) +
+                                 bench.interval.lowerBound;
     }
     Single valueAt(Single x) {
         Workbench& bench = workbench();
-        bench.evalX = x;
+        bench.evaluation.evalX = x;
         bench.evaluatePolynomial();
-        return bench.pValue;
+        return bench.evaluation.pValue;
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(GraphSamplingTest, EachSampleIsTheColumnsOwnEvaluation) {
     };
     for (const auto& c : cases) {
         sample(c.coefficients, c.lower, c.upper);
-        ASSERT_EQ(workbench().overflowFlag, "") << c.what;
+        ASSERT_EQ(workbench().evaluation.overflowFlag, "") << c.what;
         const auto table = workbench().sampleTable;
         Single lowest = table.sample[0], highest = table.sample[0];
         for (int16_t column = 0; column < plotColumns; ++column) {
@@ -93,11 +93,11 @@ TEST_F(GraphSamplingTest, AnOverflowStopsAtItsColumnAsTheEvaluationLeavesIt) {
     // 1E+38 x - 1E+38 on [1, 3]: the product first leaves the range at x = 1.7014118; the
     // sum would bring it back, but the trap has taken it.
     sample({-1e38F, 1e38F}, 1, 3);
-    EXPECT_EQ(workbench().overflowFlag, "Y");
-    const Single stoppedAt = workbench().evalX;
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "Y");
+    const Single stoppedAt = workbench().evaluation.evalX;
     EXPECT_GT(stoppedAt.value(), 1.70141F);
     EXPECT_LT(stoppedAt.value(), 1.7046F) << "the first column past 1.70141 is within one column of it";
-    EXPECT_EQ(workbench().pValue.value(), 1e38F) << "the partial value, the highest coefficient";
+    EXPECT_EQ(workbench().evaluation.pValue.value(), 1e38F) << "the partial value, the highest coefficient";
     int16_t stoppedColumn = 0;
     while (pointOf(stoppedColumn) != stoppedAt) ++stoppedColumn;
     EXPECT_EQ(workbench().sampleTable.sample[std::size_t(stoppedColumn - 1)].value(),

@@ -1,4 +1,4 @@
-#include "wrappers/key_replay_front_end.h"
+#include "wrappers/key_replay.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,11 +49,10 @@ void ReplaySettings::write(CarriedValues& values) {
     values[keyDelaySetting] = std::to_string(delayMilliseconds);
 }
 
-KeyReplayFrontEnd::KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
-                                     ReplayClock& clock)
+KeyReplay::KeyReplay(std::unique_ptr<FrontEnd> inner, ReplaySettings settings, ReplayClock& clock)
     : PassingFrontEnd(std::move(inner)), settings_(std::move(settings)), clock_(clock) {}
 
-std::optional<Key> KeyReplayFrontEnd::waitForKey() {
+std::optional<Key> KeyReplay::waitForKey() {
     if (settings_.keys.empty()) return inner().waitForKey();
     pause();
     return settings_.keys.take();
@@ -61,7 +60,7 @@ std::optional<Key> KeyReplayFrontEnd::waitForKey() {
 
 // The screen was shown just before the wait; the pause leaves it in view for the whole
 // delay. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
-void KeyReplayFrontEnd::pause() {
+void KeyReplay::pause() {
     int left = settings_.delayMilliseconds;
     for (;;) {
         inner().discardTypeAhead();
@@ -77,7 +76,7 @@ void KeyReplayFrontEnd::pause() {
     }
 }
 
-void KeyReplayFrontEnd::prepareHandover(const std::string& nextProgram, Handover& handover) {
+void KeyReplay::prepareHandover(const std::string& nextProgram, Handover& handover) {
     inner().prepareHandover(nextProgram, handover);
     if (settings_.keys.empty()) return;
     settings_.write(handover.carried);

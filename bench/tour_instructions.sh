@@ -46,7 +46,7 @@ per_key() {
     }
     cat "$work/counts"/* | sed -n 's/^totals: //p' | awk -v keys="$keys" '
         { total += $1; parts += 1 }
-        END { printf "%d parts, %d instructions, %.0f a key\n", parts, total, total / keys }'
+        END { printf "%d parts, %.0f instructions, %.0f a key\n", parts, total, total / keys }'
 }
 short=$(per_key 9300)
 long=$(per_key 93000)

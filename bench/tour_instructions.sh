@@ -6,15 +6,7 @@
 # the same name that runs it under callgrind. A key of the long tour costs about what a key
 # of the short one does when a chain costs the same however much of the script is left.
 # BENCH_BUILD_FOLDER chooses the build folder, as for bench/run.sh.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${BENCH_BUILD_FOLDER:-build/bench}
-if ! command -v valgrind >/dev/null; then
-    echo "valgrind is missing. Install it with: apt-get install -y valgrind" >&2
-    exit 1
-fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWITH_BENCHMARKS=ON -DWITH_TESTS=OFF >/dev/null
-cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target tarvelin newton-unit bisection-unit >/dev/null
+source "$(dirname "$0")/callgrind_build.sh" tarvelin newton-unit bisection-unit
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

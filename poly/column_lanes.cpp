@@ -42,7 +42,7 @@ LaneValues evaluateLanes(const std::array<console::Single, 100>& coefficients, i
     }
     LaneValues lanes;
     std::memcpy(lanes.value.data(), &value, sizeof value);
-    for (int lane = 0; lane < columnLanes; ++lane) lanes.beyondRange[std::size_t(lane)] = beyond[lane] != 0;
+    for (int lane = 0; lane < columnLanes; ++lane) lanes.evaluateAlone[std::size_t(lane)] = beyond[lane] != 0;
     return lanes;
 }
 

@@ -1,6 +1,8 @@
 // Horner's scheme for four columns of the graph at once, in plain float, each result tested
 // against the range as Single tests it: a tiny one becomes 0 in its lane, as in Single; one
-// beyond the range is only marked, for the column to be evaluated again under the trap.
+// beyond the range is only marked, for the column to be evaluated again under the trap. A
+// web page, whose module has no vector instructions, marks every lane (column_lanes_alone.cpp),
+// so that each column is evaluated by itself, and the site stays small.
 #pragma once
 
 #include <array>
@@ -14,8 +16,9 @@ constexpr int columnLanes = 4;
 
 struct LaneValues {
     std::array<float, columnLanes> value{};
-    // A lane whose evaluation met a result beyond the range, where value means nothing.
-    std::array<bool, columnLanes> beyondRange{};
+    // A lane whose column is to be evaluated by itself, under the trap, where value means
+    // nothing: its evaluation met a result beyond the range.
+    std::array<bool, columnLanes> evaluateAlone{};
 };
 
 // The polynomial with these coefficients, lowest power first, at the four points.

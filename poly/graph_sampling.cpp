@@ -25,7 +25,7 @@ void Workbench::sampleInterval() {
         for (int lane = 0; lane < columnLanes; ++lane) {
             const auto i = std::size_t(first + lane);
             evaluation.evalX = points[std::size_t(lane)];
-            if (lanes.beyondRange[std::size_t(lane)]) {
+            if (lanes.evaluateAlone[std::size_t(lane)]) {
                 evaluatePolynomial();
                 if (evaluation.overflowFlag == "Y") return;
             } else {

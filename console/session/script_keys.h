@@ -42,8 +42,12 @@ public:
 
 private:
     bool inFile() const { return descriptor_ >= 0; }
-    void writeFile();
     Key keyAt(std::size_t index);
+    // The file's part, where there are files (script_keys_file.cpp).
+    Key fileKeyAt(std::size_t index);
+    static std::optional<ScriptKeys> readFile(const CarriedValues& values, const std::string& name);
+    void writeFile();
+    void closeFile();
 
     // In memory: the keys themselves. In the file: the block read last and where it begins.
     std::vector<Key> keys_;

@@ -1,5 +1,5 @@
 // The keys of a session's key script not yet typed, which each program of a chain takes on
-// from where the one before left off. Along a chain they stay in one unnamed file, two bytes
+// from where the one before left off. Along a chain they stay in one unnamed file, four bytes
 // a key, that the programs inherit: a hand-over carries the file and where the next key is,
 // so that a chain costs the same however much of the script is left.
 #pragma once

@@ -17,7 +17,8 @@ namespace {
 
 // Read a block at a time, so that a key costs a few instructions and no system call.
 constexpr std::size_t keysPerBlock = 4096;
-constexpr std::size_t bytesPerKey = 2;
+// A key's character, its scan code and a pause's hundredths, low byte first.
+constexpr std::size_t bytesPerKey = 4;
 
 // A decimal number of at most 18 digits into value; false for anything else.
 bool readDecimal(const std::string& text, std::size_t& value) {
@@ -85,7 +86,9 @@ Key ScriptKeys::fileKeyAt(std::size_t index) {
         blockStart_ = index;
         if (readScriptFile(descriptor_, bytes.data(), bytes.size(), index * bytesPerKey))
             for (std::size_t i = 0; i < size; ++i)
-                keys_.push_back(Key{bytes[i * bytesPerKey], bytes[i * bytesPerKey + 1]});
+                keys_.push_back(
+                    Key{bytes[i * bytesPerKey], bytes[i * bytesPerKey + 1],
+                        std::uint16_t(bytes[i * bytesPerKey + 2] | bytes[i * bytesPerKey + 3] << 8)});
     }
     if (index - blockStart_ >= keys_.size() || !isScriptKey(keys_[index - blockStart_]))
         throw ProgramEnd{badInputStatus, EndReason::Failed,
@@ -117,6 +120,8 @@ void ScriptKeys::writeFile() {
     for (std::size_t i = next_; i < count_; ++i) {
         bytes.push_back(keys_[i].character);
         bytes.push_back(keys_[i].scanCode);
+        bytes.push_back(std::uint8_t(keys_[i].pauseCentiseconds & 0xFF));
+        bytes.push_back(std::uint8_t(keys_[i].pauseCentiseconds >> 8));
     }
     const int descriptor = newScriptFile(bytes.data(), bytes.size());
     if (descriptor < 0) return;

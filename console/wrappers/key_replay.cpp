@@ -54,18 +54,20 @@ KeyReplay::KeyReplay(std::unique_ptr<FrontEnd> inner, ReplaySettings settings, R
 
 std::optional<Key> KeyReplay::waitForKey() {
     if (settings_.keys.empty()) return inner().waitForKey();
-    pause();
-    return settings_.keys.take();
+    const Key key = settings_.keys.take();
+    // A pause of the script holds the screen for its own length instead of the delay.
+    hold(key.isPause() ? key.pauseMilliseconds() : settings_.delayMilliseconds);
+    return key;
 }
 
 // The screen was shown just before the wait; the pause leaves it in view for the whole
-// delay. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
-void KeyReplay::pause() {
-    int left = settings_.delayMilliseconds;
+// time. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
+void KeyReplay::hold(int milliseconds) {
+    int left = milliseconds;
     for (;;) {
         inner().discardTypeAhead();
         if (inner().screenHidden()) {
-            left = settings_.delayMilliseconds;
+            left = milliseconds;
             clock_.sleepFor(std::chrono::milliseconds(pauseSliceMilliseconds));
             continue;
         }

@@ -15,6 +15,7 @@ struct HeadlessSettings {
     ScriptKeys keys;
     std::optional<std::string> dumpTextFile;
     std::optional<std::string> dumpPngFile;
+    std::optional<std::string> dumpPictureFile;
 
     // As carried in a hand-over. Throws KeyScriptError for bad keys and HandoverError for a
     // script's file that cannot be read.

@@ -43,7 +43,7 @@ TEST(ScriptKeys, AHandoverIsAsLongForALongScriptAsForAShortOne) {
 }
 
 TEST(ScriptKeys, TheNextProgramsTypeTheKeysLeftInTheirOrder) {
-    const std::vector<Key> script = repeated("1<Enter>2<F1><lt> ", 3000);
+    const std::vector<Key> script = repeated("1<Enter>2<F1><lt> <Pause 2.5>", 3000);
     HeadlessSettings first;
     first.keys = script;
     HeadlessFrontEnd firstProgram(std::move(first));

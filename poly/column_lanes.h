@@ -1,8 +1,8 @@
 // Horner's scheme for four columns of the graph at once, in plain float, each result tested
 // against the range as Single tests it: a tiny one becomes 0 in its lane, as in Single; one
 // beyond the range is only marked, for the column to be evaluated again under the trap. A
-// web page, whose module has no vector instructions, marks every lane (column_lanes_alone.cpp),
-// so that each column is evaluated by itself, and the site stays small.
+// web page's module has no vector instructions: it samples each column by itself
+// (graph_sampling_alone.cpp).
 #pragma once
 
 #include <array>

@@ -6,7 +6,6 @@ namespace poly {
 static_assert(plotColumns % columnLanes == 0, "the columns come in whole groups of lanes");
 
 void Workbench::sampleInterval() {
-    auto& table = sampleTable;
     // Four columns at a time, each as evaluatePolynomial would give it; only a column whose
     // evaluation went beyond the range is evaluated again by it, to overflow there.
     for (int16_t first = 0; first < plotColumns; first = int16_t(first + columnLanes)) {
@@ -23,7 +22,6 @@ void Workbench::sampleInterval() {
         }
         const LaneValues lanes = evaluateLanes(polynomial.coeff, polynomial.degree, lanePoints);
         for (int lane = 0; lane < columnLanes; ++lane) {
-            const auto i = std::size_t(first + lane);
             evaluation.evalX = points[std::size_t(lane)];
             if (lanes.evaluateAlone[std::size_t(lane)]) {
                 evaluatePolynomial();
@@ -31,16 +29,7 @@ void Workbench::sampleInterval() {
             } else {
                 evaluation.pValue = lanes.value[std::size_t(lane)];
             }
-            const Single value = evaluation.pValue;
-            table.sample[i] = value;
-            if (i == 0) {
-                table.sampleMax = value;
-                table.sampleMin = value;
-            } else if (value > table.sampleMax) {
-                table.sampleMax = value;
-            } else if (value < table.sampleMin) {
-                table.sampleMin = value;
-            }
+            keepSample(int16_t(first + lane));
         }
     }
 }

@@ -1,17 +1,11 @@
 #!/usr/bin/env bash
-# Instruction counts under callgrind, which stay the same from run to run: the plotter of a
-# degree-99 polynomial and its sampling against the bare float loop over the same 640
-# points, and the start of the package menu headless with the part in the dynamic loader.
+# Instruction counts under callgrind, which stay the same from run to run: the plotter of
+# degree-99 polynomials and its sampling against the bare float loop over the same 640
+# points, on an interval through 0 and one right of it, and the start of the package menu
+# headless with the part in the dynamic loader. bench/tour_instructions.sh counts the keys
+# of a tour through the package.
 # BENCH_BUILD_FOLDER chooses the build folder, as for bench/run.sh.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${BENCH_BUILD_FOLDER:-build/bench}
-if ! command -v valgrind >/dev/null; then
-    echo "valgrind is missing. Install it with: apt-get install -y valgrind" >&2
-    exit 1
-fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWITH_BENCHMARKS=ON -DWITH_TESTS=OFF >/dev/null
-cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target plot_instructions tarvelin >/dev/null
+source "$(dirname "$0")/callgrind_build.sh" plot_instructions tarvelin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -24,9 +18,12 @@ for dump in "$work"/plot.*; do
     [ -n "$name" ] && count[$name]=$(sed -n 's/^totals: //p' "$dump")
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-printf '%-36s %12s %10s\n' "degree 99, 640 points" instructions "per bare"
-for name in bare evaluation graph; do
-    printf '%-36s %12s %10s\n' "$name" "${count[$name]}" "$(ratio "${count[$name]}" "${count[bare]}")"
+printf '%-44s %12s %10s\n' "degree 99, 640 points" instructions "per bare"
+for plot in $(printf '%s\n' "${!count[@]}" | sed -n 's/ bare$//p' | sort); do
+    for routine in bare evaluation graph; do
+        name="$plot $routine"
+        printf '%-44s %12s %10s\n' "$name" "${count[$name]}" "$(ratio "${count[$name]}" "${count[$plot bare]}")"
+    done
 done
 
 valgrind --tool=callgrind --callgrind-out-file="$work/start" \

@@ -1,5 +1,7 @@
-// The graph that the speed figures of the checked arithmetic are taken on: a degree-99
-// polynomial over [-1.05, 1.05], and the plain float loop a user would compare it with.
+// The graphs that the speed figures of the checked arithmetic are taken on: degree-99
+// polynomials over [-1.05, 1.05], where the powers of the columns near 0 fall below the
+// smallest normal float, and over [.45, 1.05], where none does; and the plain float loop a
+// user would compare them with.
 #pragma once
 
 #include <array>
@@ -13,22 +15,34 @@
 namespace bench {
 
 constexpr int16_t plotDegree = 99;
-constexpr float plotLowerEnd = -1.05F;
 constexpr float plotUpperEnd = 1.05F;
+
+struct PlotInterval {
+    float lowerEnd;
+    const char* lowerText;
+};
+constexpr PlotInterval throughZero{-1.05F, "-1.05"};
+constexpr PlotInterval rightOfZero{0.45F, " .45"};
+
+// Every coefficient set, or only the highest, so that the sum is the power itself.
+enum class Coefficients { All, HighestOnly };
 
 using FloatSamples = std::array<float, poly::plotColumns>;
 
 // Within [-1.05, 1.05] no power of x reaches 130, so nothing overflows.
-inline poly::Polynomial degree99Polynomial() {
+inline poly::Polynomial degree99Polynomial(Coefficients kind = Coefficients::All) {
     poly::Polynomial polynomial;
     polynomial.degree = plotDegree;
-    for (int16_t i = 0; i <= plotDegree; ++i) polynomial.coeff[std::size_t(i)] = i % 3 == 0 ? 1.0F : -0.5F;
+    for (int16_t i = 0; i <= plotDegree; ++i) {
+        const float all = i % 3 == 0 ? 1.0F : -0.5F;
+        polynomial.coeff[std::size_t(i)] = kind == Coefficients::All || i == plotDegree ? all : 0.0F;
+    }
     return polynomial;
 }
 
 // The coefficients as plain floats, for the bare loop.
-inline std::array<float, plotDegree + 1> degree99Coefficients() {
-    const poly::Polynomial polynomial = degree99Polynomial();
+inline std::array<float, plotDegree + 1> degree99Coefficients(Coefficients kind = Coefficients::All) {
+    const poly::Polynomial polynomial = degree99Polynomial(kind);
     std::array<float, plotDegree + 1> coefficients{};
     for (std::size_t i = 0; i < coefficients.size(); ++i) coefficients[i] = polynomial.coeff[i].value();
     return coefficients;
@@ -38,10 +52,11 @@ inline std::array<float, plotDegree + 1> degree99Coefficients() {
 // test that the value is finite after each operation; a column that is not gives 0.
 // Out of line, so that the instruction count can be taken of it alone.
 [[gnu::noinline]] inline void bareFloatEvaluation(const std::array<float, plotDegree + 1>& coefficients,
-                                                  FloatSamples& samples) {
-    const float width = plotUpperEnd - plotLowerEnd;
+                                                  FloatSamples& samples,
+                                                  float lowerEnd = throughZero.lowerEnd) {
+    const float width = plotUpperEnd - lowerEnd;
     for (int i = 0; i < poly::plotColumns; ++i) {
-        const float x = i == 0 ? plotLowerEnd : float(i) * width / 639.0F + plotLowerEnd;
+        const float x = i == 0 ? lowerEnd : float(i) * width / 639.0F + lowerEnd;
         float value = coefficients[plotDegree];
         int k = plotDegree - 1;
         for (; k >= 0; --k) {
@@ -62,14 +77,14 @@ struct PlotSetting {
     console::Console console{frontEnd, screen};
     poly::Workbench bench{console, shell::defaultPackageState("C"), shell::UnitProfile{}};
 
-    PlotSetting() {
+    explicit PlotSetting(PlotInterval plotInterval = throughZero, Coefficients kind = Coefficients::All) {
         bench.shell.buildBlanks();
         bench.shell.buildKeySetTable();
         bench.prepareGraphicsScreen();
-        bench.polynomial = degree99Polynomial();
-        bench.interval.lowerBound = plotLowerEnd;
+        bench.polynomial = degree99Polynomial(kind);
+        bench.interval.lowerBound = plotInterval.lowerEnd;
         bench.interval.upperBound = plotUpperEnd;
-        bench.interval.lowerText = "-1.05";
+        bench.interval.lowerText = plotInterval.lowerText;
         bench.interval.upperText = " 1.05";
         // What plotGraph sets before it samples, for the sampling on its own.
         bench.plotter.intervalWidth = bench.interval.upperBound - bench.interval.lowerBound;

@@ -4,9 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/key_script.h"
 #include "core/screen.h"
-#include "frontends/headless/headless_front_end.h"
+#include "session/carried_values.h"
 #include "session/handover.h"
 #include "shell/package_state.h"
 #include "wrappers/trace.h"
@@ -50,10 +49,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    console::HeadlessSettings headless;
-    headless.keys = console::parseKeyScript("2 1<Enter>1<Enter>-2<Enter> <F1>N<lt>");
+    // The keys as a script, which a hand-over may carry in place of a file of them.
     console::Handover colour{shell::defaultPackageState("C").record(), textScreen(), {}};
-    headless.write(colour.carried);
+    console::carryFrontEndName(colour.carried, "headless");
+    colour.carried["keys"] = "2 1<Enter>1<Enter>-2<Enter> <F1>N<lt>";
     console::TraceSettings{"/tmp/trace with blank%.txt"}.write(colour.carried);
     write(folder, "colour-text", colour);
 

@@ -149,6 +149,8 @@ public:
     // steps of plotGraph after the sampling, in the order it takes them.
     void plotGraph();
     void sampleInterval();
+    // Keeps pValue as the column's sample and the extremes so far; the first column begins them.
+    void keepSample(int16_t column);
     SampleTable sampleTable;
     void chooseVerticalScale();
     void drawAxes();

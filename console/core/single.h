@@ -22,6 +22,11 @@ constexpr float largestSingle = 1.70141173e38F;
 // build's library has no std::bit_cast.
 constexpr std::uint32_t floatBits(float value) { return __builtin_bit_cast(std::uint32_t, value); }
 
+// Twice the bits of the magnitudes, so that the sign drops out: the normal floats from
+// FLT_MIN to largestSingle are one run of them, from the first of these to the second.
+constexpr std::uint32_t twiceSmallestNormalBits = floatBits(FLT_MIN) << 1;
+constexpr std::uint32_t twiceLargestSingleBits = floatBits(largestSingle) << 1;
+
 class Single {
 public:
     constexpr Single() = default;
@@ -51,13 +56,11 @@ private:
     static Single checked(float result) {
         return isNormalInRange(result) ? Single(result) : outsideNormalRange(result);
     }
-    // Twice the bits of the magnitudes, so that the sign drops out: the normal floats from
-    // FLT_MIN to largestSingle are one run of them, and the unsigned difference from the
-    // first puts zero, the tiny ones, the overflows and NaN all beyond the run's length.
-    static constexpr std::uint32_t twiceSmallestNormal = floatBits(FLT_MIN) << 1;
-    static constexpr std::uint32_t twiceLargest = floatBits(largestSingle) << 1;
+    // The unsigned difference from the run's first puts zero, the tiny ones, the overflows
+    // and NaN all beyond the run's length.
     static bool isNormalInRange(float result) {
-        return (floatBits(result) << 1) - twiceSmallestNormal <= twiceLargest - twiceSmallestNormal;
+        return (floatBits(result) << 1) - twiceSmallestNormalBits <=
+               twiceLargestSingleBits - twiceSmallestNormalBits;
     }
     // A result that passes the test is its own answer. The others (zero, which is kept as
     // it is, the tiny results and the overflows) are rare, so they are handled out of line.

@@ -12,6 +12,7 @@
 #include "core/key_script.h"
 #include "core/printable_text.h"
 #include "session/executable_folder.h"
+#include "session/temporary_file.h"
 
 namespace console {
 
@@ -31,21 +32,6 @@ bool writeAll(int descriptor, const std::string& text) {
         written += std::size_t(n);
     }
     return true;
-}
-
-// The hand-over travels in an unnamed temporary file in TMPDIR, else /tmp, so that nothing
-// is left behind and no other process can read it by name. Not inherited until the next
-// program is started. -1 with errno when there is none; folder says where it was sought.
-int handoverFile(std::string& folder) {
-    const char* chosen = std::getenv("TMPDIR");
-    folder = chosen != nullptr && *chosen != '\0' ? chosen : "/tmp";
-    const int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    // Where the file system has no unnamed files, a named one is unlinked at once.
-    if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return descriptor;
-    std::string name = folder + "/tarvelin-handover-XXXXXX";
-    const int named = mkostemp(name.data(), O_CLOEXEC);
-    if (named >= 0) unlink(name.c_str());
-    return named;
 }
 
 }  // namespace
@@ -73,7 +59,8 @@ ChainFailure chainTo(const std::string& program, const Handover& handover) {
         return cannotStart(shown + " cannot be run: " + std::strerror(errno));
 
     std::string folder;
-    const int descriptor = handoverFile(folder);
+    // The hand-over travels in an unnamed file, not inherited until the next program starts.
+    const int descriptor = unnamedTemporaryFile(folder);
     if (descriptor < 0)
         return cannotStart("no temporary file for the hand-over in " + printableText(folder) + ": " +
                            std::strerror(errno));

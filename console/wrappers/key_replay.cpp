@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "core/key_script.h"
 #include "core/printable_text.h"
 #include "session/handover.h"
 
@@ -31,10 +30,10 @@ ReplayClock& systemReplayClock() {
 }
 
 std::optional<ReplaySettings> ReplaySettings::read(const CarriedValues& values) {
-    const auto keys = values.find(replayKeysSetting);
-    if (keys == values.end()) return std::nullopt;
+    auto keys = ScriptKeys::read(values, replayKeysSetting);
+    if (!keys) return std::nullopt;
     ReplaySettings settings;
-    settings.keys = parseKeyScript(keys->second);
+    settings.keys = std::move(*keys);
     if (const auto delay = values.find(keyDelaySetting); delay != values.end()) {
         const auto milliseconds = keyDelayOf(delay->second);
         if (!milliseconds)
@@ -45,23 +44,19 @@ std::optional<ReplaySettings> ReplaySettings::read(const CarriedValues& values) 
     return settings;
 }
 
-void ReplaySettings::write(CarriedValues& values) const {
-    values[replayKeysSetting] = keyScriptOf(keys);
+void ReplaySettings::write(CarriedValues& values) {
+    keys.write(values, replayKeysSetting);
     values[keyDelaySetting] = std::to_string(delayMilliseconds);
 }
 
 KeyReplay::KeyReplay(std::unique_ptr<FrontEnd> inner, ReplaySettings settings, ReplayClock& clock)
-    : PassingFrontEnd(std::move(inner)),
-      pending_(settings.keys.begin(), settings.keys.end()),
-      delayMilliseconds_(settings.delayMilliseconds),
-      clock_(clock) {}
+    : PassingFrontEnd(std::move(inner)), settings_(std::move(settings)), clock_(clock) {}
 
 std::optional<Key> KeyReplay::waitForKey() {
-    if (pending_.empty()) return inner().waitForKey();
-    const Key key = pending_.front();
+    if (settings_.keys.empty()) return inner().waitForKey();
+    const Key key = settings_.keys.take();
     // A pause of the script holds the screen for its own length instead of the delay.
-    hold(key.isPause() ? key.pauseMilliseconds() : delayMilliseconds_);
-    pending_.pop_front();
+    hold(key.isPause() ? key.pauseMilliseconds() : settings_.delayMilliseconds);
     return key;
 }
 
@@ -85,11 +80,8 @@ void KeyReplay::hold(int milliseconds) {
 
 void KeyReplay::prepareHandover(const std::string& nextProgram, Handover& handover) {
     inner().prepareHandover(nextProgram, handover);
-    if (pending_.empty()) return;
-    ReplaySettings rest;
-    rest.keys.assign(pending_.begin(), pending_.end());
-    rest.delayMilliseconds = delayMilliseconds_;
-    rest.write(handover.carried);
+    if (settings_.keys.empty()) return;
+    settings_.write(handover.carried);
 }
 
 }  // namespace console

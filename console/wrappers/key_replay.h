@@ -2,26 +2,26 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "session/carried_values.h"
+#include "session/script_keys.h"
 #include "session/start_failures.h"
 #include "wrappers/passing_front_end.h"
 
 namespace console {
 
 struct ReplaySettings {
-    std::vector<Key> keys;
+    ScriptKeys keys;
     int delayMilliseconds = defaultKeyDelayMilliseconds;
 
     // The keys not yet played by the program before, if it was playing a script. Throws
-    // KeyScriptError for bad keys and HandoverError for a bad delay.
+    // KeyScriptError for bad keys and HandoverError for a bad delay or a script's file that
+    // cannot be read.
     static std::optional<ReplaySettings> read(const CarriedValues& values);
-    void write(CarriedValues& values) const;
+    void write(CarriedValues& values);
 };
 
 // What a replay waits by: the system's clock, or in a test one that only counts.
@@ -51,8 +51,7 @@ public:
 private:
     void hold(int milliseconds);
 
-    std::deque<Key> pending_;
-    int delayMilliseconds_;
+    ReplaySettings settings_;
     ReplayClock& clock_;
 };
 

@@ -37,7 +37,7 @@ public:
     LessonRun(UnitKind kind, const std::string& script) : kind_(kind) {
         console::HeadlessSettings settings;
         settings.keys = console::parseKeyScript(script);
-        frontEnd_ = std::make_unique<RecordingFrontEnd>(settings);
+        frontEnd_ = std::make_unique<RecordingFrontEnd>(std::move(settings));
         console_ = std::make_unique<console::Console>(*frontEnd_, screen_);
         const auto state = shell::defaultPackageState("C");
         if (kind == UnitKind::Newton) {

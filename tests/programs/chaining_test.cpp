@@ -146,6 +146,38 @@ TEST(Chaining, AWellFormedHandoverRunsWithTheFilesItCarries) {
     EXPECT_NE(run.text.find("D OF EXECUTION"), std::string::npos) << run.text;
 }
 
+// The keys of a script along a chain, as the program before leaves them: a file of four
+// bytes a key (character, scan code, a pause's hundredths) on a descriptor of their own, and
+// the place of the next key in it.
+HandedOverRun runWithScriptFile(const std::string& keyBytes, const std::string& place) {
+    const std::string keysPath = handedOverFile("script_keys");
+    writeFile(keysPath, keyBytes);
+    auto handover = handoverWithState(goodState());
+    handover.carried.erase("keys");
+    handover.carried["keys-file"] = "4";
+    handover.carried["keys-at"] = place;
+    return runHandedOver(console::serializeHandover(handover), "4<'" + keysPath + "'");
+}
+
+TEST(Chaining, TheScriptsKeysComeFromTheFileFromTheirPlace) {
+    // 1, Space, 4: from the second key on, the refused Space and then QUIT.
+    const std::string keys(
+        "1\0\0\0 \0\0\0"
+        "4\0\0\0",
+        12);
+    const HandedOverRun run = runWithScriptFile(keys, "1");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.trace.find("\nkey <Space>\nbeep\nkey 4\nend\n"), std::string::npos) << run.trace;
+}
+
+TEST(Chaining, ADamagedScriptFileEndsTheProgramAtTheDamage) {
+    // A character key with a scan code is no key a script names.
+    const HandedOverRun run = runWithScriptFile(std::string(" \0\0\0\xC8\x07\0\0", 8), "0");
+    EXPECT_EQ(run.status, console::badInputStatus);
+    EXPECT_NE(run.errors.find("the key script's file is damaged at key 2"), std::string::npos) << run.errors;
+    EXPECT_NE(run.trace.find("\nkey <Space>\n"), std::string::npos) << "the keys before it were typed";
+}
+
 TEST(Chaining, AMalformedHandoverIsRefusedBeforeAnythingIsShown) {
     const console::StateRecord good = goodState();
     auto withField = [&](std::size_t index, console::StateField field) {

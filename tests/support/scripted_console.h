@@ -26,8 +26,8 @@ public:
         std::remove(tracePath_.c_str());
         console::HeadlessSettings settings;
         settings.keys = console::parseKeyScript(script);
-        frontEnd_ = std::make_unique<console::Trace>(std::make_unique<console::HeadlessFrontEnd>(settings),
-                                                     tracePath_);
+        frontEnd_ = std::make_unique<console::Trace>(
+            std::make_unique<console::HeadlessFrontEnd>(std::move(settings)), tracePath_);
         console_ = std::make_unique<console::Console>(*frontEnd_, screen);
     }
 

@@ -1,6 +1,5 @@
 #include "frontends/headless/headless_front_end.h"
 
-#include "core/key_script.h"
 #include "core/printable_text.h"
 #include "core/text_dump.h"
 #include "png/png_file.h"
@@ -19,35 +18,30 @@ const char* const dumpPictureSetting = "dump-picture";
 
 HeadlessSettings HeadlessSettings::read(const CarriedValues& values) {
     HeadlessSettings settings;
-    if (const auto keys = carriedText(values, keysSetting)) settings.keys = parseKeyScript(*keys);
+    if (auto keys = ScriptKeys::read(values, keysSetting)) settings.keys = std::move(*keys);
     settings.dumpTextFile = carriedText(values, dumpTextSetting);
     settings.dumpPngFile = carriedText(values, dumpPngSetting);
     settings.dumpPictureFile = carriedText(values, dumpPictureSetting);
     return settings;
 }
 
-void HeadlessSettings::write(CarriedValues& values) const {
+void HeadlessSettings::write(CarriedValues& values) {
     carryFrontEndName(values, "headless");
-    values[keysSetting] = keyScriptOf(keys);
+    keys.write(values, keysSetting);
     if (dumpTextFile) values[dumpTextSetting] = *dumpTextFile;
     if (dumpPngFile) values[dumpPngSetting] = *dumpPngFile;
     if (dumpPictureFile) values[dumpPictureSetting] = *dumpPictureFile;
 }
 
-HeadlessFrontEnd::HeadlessFrontEnd(HeadlessSettings settings)
-    : settings_(std::move(settings)), pending_(settings_.keys.begin(), settings_.keys.end()) {}
+HeadlessFrontEnd::HeadlessFrontEnd(HeadlessSettings settings) : settings_(std::move(settings)) {}
 
 std::optional<Key> HeadlessFrontEnd::waitForKey() {
-    if (pending_.empty()) return std::nullopt;
-    const Key key = pending_.front();
-    pending_.pop_front();
-    return key;
+    if (settings_.keys.empty()) return std::nullopt;
+    return settings_.keys.take();
 }
 
 void HeadlessFrontEnd::prepareHandover(const std::string&, Handover& handover) {
-    HeadlessSettings rest = settings_;
-    rest.keys.assign(pending_.begin(), pending_.end());
-    rest.write(handover.carried);
+    settings_.write(handover.carried);
 }
 
 std::string HeadlessFrontEnd::finish(const Screen& screen, EndReason) {

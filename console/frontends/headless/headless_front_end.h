@@ -2,25 +2,26 @@
 // the screen to files at the end.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "session/carried_values.h"
 #include "session/front_end.h"
+#include "session/script_keys.h"
 
 namespace console {
 
 struct HeadlessSettings {
-    std::vector<Key> keys;
+    ScriptKeys keys;
     std::optional<std::string> dumpTextFile;
     std::optional<std::string> dumpPngFile;
     std::optional<std::string> dumpPictureFile;
 
-    // As carried in a hand-over. Throws KeyScriptError for bad keys.
+    // As carried in a hand-over. Throws KeyScriptError for bad keys and HandoverError for a
+    // script's file that cannot be read.
     static HeadlessSettings read(const CarriedValues& values);
-    void write(CarriedValues& values) const;
+    // The keys not yet typed go on with the next program.
+    void write(CarriedValues& values);
 };
 
 class HeadlessFrontEnd : public FrontEnd {
@@ -37,7 +38,6 @@ public:
 
 private:
     HeadlessSettings settings_;
-    std::deque<Key> pending_;
 };
 
 }  // namespace console

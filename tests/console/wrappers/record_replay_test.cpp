@@ -165,9 +165,9 @@ TEST(KeyReplay, TheKeysNotYetPlayedTravelToTheNextProgram) {
     Handover handover;
     replay.prepareHandover("NEXT", handover);
     EXPECT_EQ(handover.carried["console"], "typing") << "the wrapped front end still hands over";
-    const auto carried = ReplaySettings::read(handover.carried);
+    auto carried = ReplaySettings::read(handover.carried);
     ASSERT_TRUE(carried.has_value());
-    EXPECT_EQ(keyScriptOf(carried->keys), "<lt>2<Pause 2.5><Enter>");
+    EXPECT_EQ(keyScriptOf(carried->keys.rest()), "<lt>2<Pause 2.5><Enter>");
     EXPECT_EQ(carried->delayMilliseconds, 7);
 }
 

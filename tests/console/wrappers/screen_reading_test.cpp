@@ -208,10 +208,10 @@ TEST(ReadingLayout, TheConsoleHandsItThroughTheWrappersToTheTranscript) {
         Lines lines;
         Screen screen;
         HeadlessSettings keys;
-        keys.keys = {Key::plain('1')};
+        keys.keys = std::vector<Key>{Key::plain('1')};
         auto transcript = std::make_unique<Transcript>(
-            std::make_unique<HeadlessFrontEnd>(keys), [&](const std::string& line) { lines.push_back(line); },
-            screen);
+            std::make_unique<HeadlessFrontEnd>(std::move(keys)),
+            [&](const std::string& line) { lines.push_back(line); }, screen);
         PassingFrontEnd wrapper(std::move(transcript));
         Console console(wrapper, screen);
         if (told) console.setReadingLayout(homework);

@@ -27,8 +27,8 @@ protected:
         HeadlessSettings settings;
         settings.keys = parseKeyScript(keys);
         screen = startScreen;
-        transcript_ =
-            std::make_unique<Transcript>(std::make_unique<HeadlessFrontEnd>(settings), path, kind, screen);
+        transcript_ = std::make_unique<Transcript>(std::make_unique<HeadlessFrontEnd>(std::move(settings)),
+                                                   path, kind, screen);
         console_ = std::make_unique<Console>(*transcript_, screen);
     }
     Console& console() { return *console_; }
@@ -220,7 +220,8 @@ TEST_F(TranscriptSession, AStartedTranscriptReplacesAnOldFile) {
 TEST_F(TranscriptSession, StandardOutputIsADash) {
     HeadlessSettings settings;
     settings.keys = parseKeyScript("y");
-    Transcript toOutput(std::make_unique<HeadlessFrontEnd>(settings), "-", SessionFile::Started, screen);
+    Transcript toOutput(std::make_unique<HeadlessFrontEnd>(std::move(settings)), "-", SessionFile::Started,
+                        screen);
     Console console(toOutput, screen);
     console.printAt(25, 1, "Y OR N ?");
     ::testing::internal::CaptureStdout();

@@ -1,0 +1,93 @@
+// Writes the site's pages from web/page.html, a page for each program with its first screen
+// (web/first-screens) and its scripts minified, minifies the scripts the pages load, and
+// writes the package as one file: the page of every program with the site's scripts, modules
+// and icon in itself (web/one_file.js), to open from a disk.
+//   node web/site_pages.mjs NODE_MODULES_FOLDER SITE_FOLDER ONE_FILE    (web/build.sh runs it)
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const web = dirname(fileURLToPath(import.meta.url));
+const [modules, site, oneFile] = process.argv.slice(2);
+const { minify } = createRequire(join(modules, 'package.json'))('terser');
+
+const programs = {
+  'tarvelin': "TARVELIN — roots of polynomials",
+  'newton-unit': "NEWTON-UNIT — Newton's method",
+  'bisection-unit': "BISECTION-UNIT — the bisection method",
+};
+const firstScreen = (program) => readFileSync(join(web, 'first-screens', `${program}.png`)).toString('base64');
+// Loaded by the pages when they need them; the one file carries them packed.
+const loadedScripts = ['tarvelin-units.js', 'picture-encoder.js', 'omggif.js'];
+const packedFiles = ['tarvelin-units.wasm', 'picture-encoder.wasm', 'picture-encoder.js', 'omggif.js'];
+
+// Minified as a script of a page: its own top-level names are the page's, and stay; the
+// licence of a library stays with it.
+async function minified(code, what) {
+  const licence = code.match(/^(\/\/.*\n)*/)[0];
+  const result = await minify(code, { compress: true, mangle: true, format: { comments: 'some' } });
+  if (/<\/script/i.test(result.code)) throw new Error(`${what} would end its <script> element`);
+  return licence + result.code;
+}
+
+async function withScriptsMinified(html) {
+  const parts = html.split(/(<script>[\s\S]*?<\/script>)/);
+  for (let at = 1; at < parts.length; at += 2) {
+    parts[at] = `<script>${await minified(parts[at].slice('<script>'.length, -'</script>'.length), 'page script')}</script>`;
+  }
+  return parts.join('');
+}
+
+// The placeholders of page.html: quoted ones stand in a script and take an expression,
+// the others stand in the page's text.
+function filledIn(template, expressions, texts) {
+  const filled = template
+    .replace(/'@([A-Z_]+)@'/g, (whole, name) => expressions[name] ?? whole)
+    .replace(/@([A-Z_]+)@/g, (whole, name) => texts[name] ?? whole);
+  const left = filled.match(/@[A-Z_]+@/);
+  if (left) throw new Error(`page.html: ${left[0]} is not filled in`);
+  return filled;
+}
+
+const quoted = (text) => JSON.stringify(text);
+const template = readFileSync(join(web, 'page.html'), 'utf8');
+const sitePath = (name) => join(site, name);
+
+for (const name of loadedScripts) {
+  writeFileSync(sitePath(name), await minified(readFileSync(sitePath(name), 'utf8'), name));
+}
+
+for (const [program, title] of Object.entries(programs)) {
+  const page = filledIn(template,
+                        { PROGRAM: quoted(program), PAGE: quoted(`${program}.html`), FIRST_SCREEN: quoted(firstScreen(program)) },
+                        { PROGRAM: program, PAGE: `${program}.html`, TITLE: title });
+  writeFileSync(sitePath(`${program}.html`), await withScriptsMinified(page));
+}
+
+// The one file: the package menu's page, which web/one_file.js makes the page of the program
+// its address names.
+const packed = Object.fromEntries(packedFiles.map((name) => [name, gzipSync(readFileSync(sitePath(name)), { level: 9 }).toString('base64')]));
+const table = Object.fromEntries(Object.entries(programs).map(([program, title]) =>
+  [program, { title, firstScreen: firstScreen(program) }]));
+const packer = readFileSync(join(web, 'one_file.js'), 'utf8')
+  .replace('PROGRAMS', () => JSON.stringify(table)).replace('PACKED', () => JSON.stringify(packed));
+let one = filledIn(template,
+                   { PROGRAM: 'packedSite.program', PAGE: "(packedSite.program + '.html')", FIRST_SCREEN: 'packedSite.firstScreen' },
+                   { PROGRAM: 'tarvelin', PAGE: '?program=tarvelin', TITLE: programs.tarvelin });
+one = await withScriptsMinified(one);
+const icon = `data:image/png;base64,${readFileSync(sitePath('icon-192.png')).toString('base64')}`;
+const moduleScript = readFileSync(sitePath('tarvelin-units.js'), 'utf8');
+const replacements = [
+  [/<link rel="manifest"[^>]*>\n/, ''],
+  ['href="icon-192.png"', `href="${icon}"`],
+  ['href="tarvelin.html"', 'href="?program=tarvelin"'],
+  ['<script>', `<script>${await minified(packer, 'one_file.js')}</script>\n<script>`],
+  ['<script src="tarvelin-units.js" defer></script>', `<script>packedSite.fitPage()</script>\n<script>${moduleScript}</script>`],
+];
+for (const [from, to] of replacements) {
+  if (!(typeof from === 'string' ? one.includes(from) : from.test(one))) throw new Error(`page.html has no ${from}`);
+  one = one.replace(from, () => to);
+}
+writeFileSync(oneFile, one);

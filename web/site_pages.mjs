@@ -19,6 +19,8 @@ const programs = {
   'bisection-unit': "BISECTION-UNIT — the bisection method",
 };
 const firstScreen = (program) => readFileSync(join(web, 'first-screens', `${program}.png`)).toString('base64');
+const surrounds = Object.fromEntries(readFileSync(join(web, 'first-screens', 'surrounds.txt'), 'utf8').split('\n')
+  .filter((line) => /^[a-z]/.test(line)).map((line) => line.split(' ')));
 // Loaded by the pages when they need them; the one file carries them packed.
 const loadedScripts = ['tarvelin-units.js', 'picture-encoder.js', 'omggif.js'];
 const packedFiles = ['tarvelin-units.wasm', 'picture-encoder.wasm', 'picture-encoder.js', 'omggif.js'];
@@ -61,7 +63,8 @@ for (const name of loadedScripts) {
 
 for (const [program, title] of Object.entries(programs)) {
   const page = filledIn(template,
-                        { PROGRAM: quoted(program), PAGE: quoted(`${program}.html`), FIRST_SCREEN: quoted(firstScreen(program)) },
+                        { PROGRAM: quoted(program), PAGE: quoted(`${program}.html`), FIRST_SCREEN: quoted(firstScreen(program)),
+                          FIRST_SURROUND: quoted(surrounds[program]) },
                         { PROGRAM: program, PAGE: `${program}.html`, TITLE: title });
   writeFileSync(sitePath(`${program}.html`), await withScriptsMinified(page));
 }
@@ -70,11 +73,12 @@ for (const [program, title] of Object.entries(programs)) {
 // its address names.
 const packed = Object.fromEntries(packedFiles.map((name) => [name, gzipSync(readFileSync(sitePath(name)), { level: 9 }).toString('base64')]));
 const table = Object.fromEntries(Object.entries(programs).map(([program, title]) =>
-  [program, { title, firstScreen: firstScreen(program) }]));
+  [program, { title, firstScreen: firstScreen(program), firstSurround: surrounds[program] }]));
 const packer = readFileSync(join(web, 'one_file.js'), 'utf8')
   .replace('PROGRAMS', () => JSON.stringify(table)).replace('PACKED', () => JSON.stringify(packed));
 let one = filledIn(template,
-                   { PROGRAM: 'packedSite.program', PAGE: "(packedSite.program + '.html')", FIRST_SCREEN: 'packedSite.firstScreen' },
+                   { PROGRAM: 'packedSite.program', PAGE: "(packedSite.program + '.html')", FIRST_SCREEN: 'packedSite.firstScreen',
+                     FIRST_SURROUND: 'packedSite.firstSurround' },
                    { PROGRAM: 'tarvelin', PAGE: '?program=tarvelin', TITLE: programs.tarvelin });
 one = await withScriptsMinified(one);
 const icon = `data:image/png;base64,${readFileSync(sitePath('icon-192.png')).toString('base64')}`;

@@ -87,7 +87,8 @@ test('QUIT ends the program with an end screen, and keys after it do nothing', a
 });
 
 // The page's controls in their order on the page, as Tab reaches them.
-const controls = ['show-keys', 'save-picture', 'save-animation', 'save-recording', 'copy-link', 'show-transcript', 'full-screen'];
+const controls = ['show-keys', 'save-picture', 'save-animation', 'save-recording', 'copy-link', 'copy-embed',
+                  'show-transcript', 'full-screen'];
 
 // Presses Tab until this control has the focus, as someone without a mouse reaches it.
 async function tabTo(page, control) {
@@ -152,6 +153,8 @@ test('Enter or Space presses the control that has the focus, and the program get
     { control: 'save-animation', key: 'Space', press: file('Space', /^newton-unit-\d{8}-\d{6}\.gif$/) },
     { control: 'save-recording', key: 'Space', press: file('Space', /^newton-unit-\d{8}-\d{6}\.keys$/) },
     { control: 'copy-link', key: 'Enter', check: async () => assert.ok(await shown('#link-address')) },
+    { control: 'copy-embed', key: 'Space',
+      check: async () => assert.match(await page.locator('#link-address').inputValue(), /^<iframe src=/) },
     { control: 'show-transcript', key: 'Space', check: async () => assert.ok(await shown('#transcript')) },
     { control: 'save-transcript', key: 'Enter', press: file('Enter', /^newton-unit-\d{8}-\d{6}\.txt$/) },
     { control: 'full-screen', key: 'Enter', press: toggleFullScreen('Enter'),

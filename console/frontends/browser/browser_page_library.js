@@ -105,6 +105,20 @@ mergeInto(LibraryManager.library, {
       return window.consolePage;
     },
 
+    // Until the program first waits for a key, the page keeps what is typed: the program's
+    // start forgets what came before it, not what was typed with its first screen shown.
+    listening: false,
+    listen: function () {
+      if (browserPage.listening) return;
+      browserPage.listening = true;
+      browserPage.keys.unshift.apply(browserPage.keys, window.pageScreen.takeTypedAhead());
+      window.addEventListener('keydown', browserPage.onKeyDown, true);
+    },
+    stopListening: function () {
+      window.pageScreen.takeTypedAhead();
+      window.removeEventListener('keydown', browserPage.onKeyDown, true);
+    },
+
     onKeyDown: function (event) {
       var status = browserPage.status();
       if (status.state === 'ended' || status.state === 'chaining') return;
@@ -205,8 +219,6 @@ mergeInto(LibraryManager.library, {
   browser_page_start: function () {
     var status = browserPage.status();
     status.state = 'running';
-    browserPage.keys.push.apply(browserPage.keys, window.pageScreen.takeTypedAhead());
-    window.addEventListener('keydown', browserPage.onKeyDown, true);
     var save = document.getElementById('save-picture');
     // The button is the picture key, F12, as the keyboard gives it.
     if (save) save.addEventListener('click', function () { browserPage.typeKey('F12'); });
@@ -279,6 +291,15 @@ mergeInto(LibraryManager.library, {
   browser_page_present: function (rgb, borderRgb) {
     var canvas = document.getElementById('screen');
     if (!canvas) return;
+    var frame = document.getElementById('frame');
+    if (frame) frame.style.backgroundColor = '#' + (0x1000000 + borderRgb).toString(16).slice(1);
+    // The page has shown this first screen before the program ran.
+    if (!browserPage.presented && window.pageScreen.firstShown) {
+      browserPage.presented = true;
+      performance.mark('first-present');
+      if (Module['onFirstPresent']) Module['onFirstPresent']();
+      return;
+    }
     var context = canvas.getContext('2d');
     if (!browserPage.picture) browserPage.picture = context.createImageData(canvas.width, canvas.height);
     var picture = browserPage.picture;
@@ -298,14 +319,14 @@ mergeInto(LibraryManager.library, {
       performance.mark('first-present');
       if (Module['onFirstPresent']) Module['onFirstPresent']();
     }
-    var frame = document.getElementById('frame');
-    if (frame) frame.style.backgroundColor = '#' + (0x1000000 + borderRgb).toString(16).slice(1);
   },
 
   browser_page_let_paint__deps: ['$browserPage'],
   browser_page_let_paint: function () {
     return Asyncify.handleSleep(function (wakeUp) {
       browserPage.watchMain();
+      // Shown long before, while the module was made ready.
+      if (window.pageScreen.firstShown) return wakeUp();
       // The browser paints at its next animation frame and the program goes on in the task
       // after it; a page in the background, which paints nothing, goes on all the same.
       var woken = false;
@@ -323,6 +344,7 @@ mergeInto(LibraryManager.library, {
   browser_page_next_key: function (buffer, size) {
     return Asyncify.handleSleep(function (wakeUp) {
       browserPage.watchMain();
+      browserPage.listen();
       browserPage.buffer = buffer;
       browserPage.bufferSize = size;
       if (browserPage.keys.length > 0) {
@@ -374,7 +396,7 @@ mergeInto(LibraryManager.library, {
     if (status.state === 'chaining') return;
     status.state = 'ended';
     status.endReason = reason;
-    window.removeEventListener('keydown', browserPage.onKeyDown, true);
+    browserPage.stopListening();
     if (typeof window.showProgramEnd === 'function') window.showProgramEnd(reason);
   },
 
@@ -422,7 +444,7 @@ mergeInto(LibraryManager.library, {
             return wakeUp(2);
           }
           browserPage.status().state = 'chaining';
-          window.removeEventListener('keydown', browserPage.onKeyDown, true);
+          browserPage.stopListening();
           // This program sleeps on until the next page replaces it.
           window.location.assign(address);
         })

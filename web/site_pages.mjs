@@ -5,12 +5,12 @@
 //   node web/site_pages.mjs NODE_MODULES_FOLDER SITE_FOLDER ONE_FILE    (web/build.sh runs it)
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 const web = dirname(fileURLToPath(import.meta.url));
-const [modules, site, oneFile] = process.argv.slice(2);
+const [modules, site, oneFile] = process.argv.slice(2).map((path) => resolve(path));
 const { minify } = createRequire(join(modules, 'package.json'))('terser');
 
 const programs = {

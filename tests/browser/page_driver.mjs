@@ -23,16 +23,21 @@ export const siteFolder = process.env.BROWSER_SITE ?? join(repo, 'build', 'brows
 export const programFolder = process.env.PROGRAM_FOLDER ?? join(repo, 'build', 'test', 'bin');
 const settleMilliseconds = 20000;
 
-export function chromiumOnPath() {
+// The first of these programs on PATH; the package to install is named when there is none.
+export function programOnPath(names, debianPackage) {
   for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
+    for (const name of names) {
       try {
         accessSync(join(folder, name), constants.X_OK);
         return join(folder, name);
       } catch {}
     }
   }
-  throw new Error('no chromium on PATH (apt-get install -y chromium)');
+  throw new Error(`no ${names[0]} on PATH (apt-get install -y ${debianPackage})`);
+}
+
+export function chromiumOnPath() {
+  return programOnPath(['chromium', 'chromium-browser'], 'chromium');
 }
 
 // What the tests watch from inside the page: every tone started, and every key event as

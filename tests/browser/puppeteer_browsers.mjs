@@ -1,32 +1,20 @@
 // Chromium and Firefox (Debian's firefox-esr, over WebDriver BiDi) driven with puppeteer-core,
 // which never downloads a browser; each browser saves its downloads into a folder of its own.
-import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { delimiter, join } from 'node:path';
+import { join } from 'node:path';
 
-import { chromiumOnPath } from './page_driver.mjs';
+import { chromiumOnPath, programOnPath } from './page_driver.mjs';
 
 const modules = process.env.BROWSER_TEST_MODULES ?? new URL('.', import.meta.url).pathname;
 const puppeteer = createRequire(join(modules, 'package.json'))('puppeteer-core');
 const downloadMilliseconds = 20000;
 
-function firefoxOnPath() {
-  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-    for (const name of ['firefox-esr', 'firefox']) {
-      try {
-        accessSync(join(folder, name), constants.X_OK);
-        return join(folder, name);
-      } catch {}
-    }
-  }
-  throw new Error('no firefox-esr on PATH (apt-get install -y firefox-esr)');
-}
-
 async function launched(kind, downloads) {
   if (kind === 'firefox') {
     return puppeteer.launch({
-      browser: 'firefox', executablePath: firefoxOnPath(), headless: true,
+      browser: 'firefox', executablePath: programOnPath(['firefox-esr', 'firefox'], 'firefox-esr'), headless: true,
       extraPrefsFirefox: {
         'browser.download.dir': downloads, 'browser.download.folderList': 2, 'browser.download.useDownloadDir': true,
         'browser.download.always_ask_before_handling_new_types': false,

@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 : >"$work/no-keys"
 stale=0
-for program in tarvelin newton-unit bisection-unit; do
+for program in tarvelin $(sed -n 's/^[^#|][^|]*|\([^|]*\)|.*/\1/p' "$repo/units.txt"); do
     "$programs/$program" --console=headless "--keys=$work/no-keys" "--dump-png=$work/$program.png"
     stored=$repo/web/first-screens/$program.png
     if [ "$update" = --update ]; then

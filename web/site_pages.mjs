@@ -13,11 +13,13 @@ const web = dirname(fileURLToPath(import.meta.url));
 const [modules, site, oneFile] = process.argv.slice(2).map((path) => resolve(path));
 const { minify } = createRequire(join(modules, 'package.json'))('terser');
 
-const programs = {
-  'tarvelin': "TARVELIN — roots of polynomials",
-  'newton-unit': "NEWTON-UNIT — Newton's method",
-  'bisection-unit': "BISECTION-UNIT — the bisection method",
-};
+// The package menu and each unit of units.txt, named by the method it teaches.
+const programs = { 'tarvelin': 'TARVELIN — roots of polynomials' };
+for (const line of readFileSync(join(web, '..', 'units.txt'), 'utf8').split('\n')) {
+  if (line === '' || line.startsWith('#')) continue;
+  const fields = line.split('|');
+  programs[fields[1]] = `${fields[1].toUpperCase()} — ${fields[6]}`;
+}
 const firstScreen = (program) => readFileSync(join(web, 'first-screens', `${program}.png`)).toString('base64');
 const surrounds = Object.fromEntries(readFileSync(join(web, 'first-screens', 'surrounds.txt'), 'utf8').split('\n')
   .filter((line) => /^[a-z]/.test(line)).map((line) => line.split(' ')));

@@ -9,16 +9,6 @@
 
 namespace console {
 
-#ifdef __EMSCRIPTEN__
-
-// A web page passes its program only --display, never --help, and tells a person itself what
-// the keys do; so the page's programs leave the usage out of what a browser downloads.
-std::string usageText(const std::string& executable, const std::string& summary) {
-    return "Usage: " + executable + " [OPTION]...\n" + summary + "\n";
-}
-
-#else
-
 namespace {
 
 // The help of each option starts in this column, after two blanks at least.
@@ -118,7 +108,5 @@ std::string usageText(const std::string& executable, const std::string& summary)
     text += " --console=terminal --keys=session.keys\n";
     return text;
 }
-
-#endif
 
 }  // namespace console

@@ -43,7 +43,8 @@ for (const { program, typed } of programs) {
     const early = await surround(page);
     await page.keyboard.press(typed);
     release();
-    await page.waitForFunction(() => window.consolePage.state === 'waiting' && window.consolePage.keys.length === 1);
+    // The package menu's key goes on to the unit's page.
+    await page.waitForFunction(() => window.consolePage?.state === 'waiting' && window.consolePage.keys.length === 1);
     assert.equal(await page.evaluate(() => window.consolePage.keys.join('')), typed);
     assertSamePicture(await canvasPicture(page), headlessPicture(program, typed), `after ${typed}`);
     await context.close();

@@ -21,7 +21,6 @@
   window.packedSite = {
     program: program,
     firstScreen: programs[program].firstScreen,
-    firstSurround: programs[program].firstSurround,
     response: response,
     // A script of the site, run as one of the page's own.
     runScript: function (name) {

@@ -9,6 +9,8 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
+import { readPng } from './png_read.mjs';
+
 const web = dirname(fileURLToPath(import.meta.url));
 const [modules, site, oneFile] = process.argv.slice(2).map((path) => resolve(path));
 const { minify } = createRequire(join(modules, 'package.json'))('terser');
@@ -20,9 +22,33 @@ for (const line of readFileSync(join(web, '..', 'units.txt'), 'utf8').split('\n'
   const fields = line.split('|');
   programs[fields[1]] = `${fields[1].toUpperCase()} — ${fields[6]}`;
 }
-const firstScreen = (program) => readFileSync(join(web, 'first-screens', `${program}.png`)).toString('base64');
 const surrounds = Object.fromEntries(readFileSync(join(web, 'first-screens', 'surrounds.txt'), 'utf8').split('\n')
   .filter((line) => /^[a-z]/.test(line)).map((line) => line.split(' ')));
+
+// A program's first screen as the page draws it at once, without decoding a picture: its
+// colours, and its pixels in runs of a byte each, the colour's number above four bits of the
+// run's length less one; with the colour around it.
+function firstScreen(program) {
+  const { rgb } = readPng(join(web, 'first-screens', `${program}.png`));
+  const colours = [], runs = [];
+  let colour = -1, length = 0;
+  const endRun = () => {
+    for (; length > 0; length -= 16) runs.push(colour << 4 | (Math.min(length, 16) - 1));
+    length = 0;
+  };
+  for (let at = 0; at < rgb.length; at += 3) {
+    const pixel = [rgb[at], rgb[at + 1], rgb[at + 2]];
+    let number = colours.findIndex((known) => known.every((part, which) => part === pixel[which]));
+    if (number < 0) number = colours.push(pixel) - 1;
+    if (number > 15) throw new Error(`the first screen of ${program} has more than 16 colours`);
+    if (number !== colour) endRun();
+    colour = number;
+    ++length;
+  }
+  endRun();
+  if (surrounds[program] === undefined) throw new Error(`surrounds.txt has no colour for ${program}`);
+  return { colours, runs: Buffer.from(runs).toString('base64'), surround: surrounds[program] };
+}
 // Loaded by the pages when they need them; the one file carries them packed.
 const loadedScripts = ['tarvelin-units.js', 'picture-encoder.js', 'omggif.js'];
 const packedFiles = ['tarvelin-units.wasm', 'picture-encoder.wasm', 'picture-encoder.js', 'omggif.js'];
@@ -65,8 +91,7 @@ for (const name of loadedScripts) {
 
 for (const [program, title] of Object.entries(programs)) {
   const page = filledIn(template,
-                        { PROGRAM: quoted(program), PAGE: quoted(`${program}.html`), FIRST_SCREEN: quoted(firstScreen(program)),
-                          FIRST_SURROUND: quoted(surrounds[program]) },
+                        { PROGRAM: quoted(program), PAGE: quoted(`${program}.html`), FIRST_SCREEN: quoted(firstScreen(program)) },
                         { PROGRAM: program, PAGE: `${program}.html`, TITLE: title });
   writeFileSync(sitePath(`${program}.html`), await withScriptsMinified(page));
 }
@@ -75,12 +100,11 @@ for (const [program, title] of Object.entries(programs)) {
 // its address names.
 const packed = Object.fromEntries(packedFiles.map((name) => [name, gzipSync(readFileSync(sitePath(name)), { level: 9 }).toString('base64')]));
 const table = Object.fromEntries(Object.entries(programs).map(([program, title]) =>
-  [program, { title, firstScreen: firstScreen(program), firstSurround: surrounds[program] }]));
+  [program, { title, firstScreen: firstScreen(program) }]));
 const packer = readFileSync(join(web, 'one_file.js'), 'utf8')
   .replace('PROGRAMS', () => JSON.stringify(table)).replace('PACKED', () => JSON.stringify(packed));
 let one = filledIn(template,
-                   { PROGRAM: 'packedSite.program', PAGE: "(packedSite.program + '.html')", FIRST_SCREEN: 'packedSite.firstScreen',
-                     FIRST_SURROUND: 'packedSite.firstSurround' },
+                   { PROGRAM: 'packedSite.program', PAGE: "(packedSite.program + '.html')", FIRST_SCREEN: 'packedSite.firstScreen' },
                    { PROGRAM: 'tarvelin', PAGE: '?program=tarvelin', TITLE: programs.tarvelin });
 one = await withScriptsMinified(one);
 const icon = `data:image/png;base64,${readFileSync(sitePath('icon-192.png')).toString('base64')}`;

@@ -11,7 +11,7 @@ import {
   startBrowser, takenKeys, tapKey, typeScript,
 } from './page_driver.mjs';
 import { pressesOf } from './key_script.mjs';
-import { readPngBytes } from './png_read.mjs';
+import { readPngBytes } from '../../web/png_read.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });

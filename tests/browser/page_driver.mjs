@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 
 import { readGif } from './gif_read.mjs';
 import { pressesOf } from './key_script.mjs';
-import { readPng } from './png_read.mjs';
+import { readPng } from '../../web/png_read.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));

@@ -26,7 +26,9 @@ void Console::setColours(std::uint8_t foreground, std::uint8_t background) {
 
 std::string Console::waitForKey() {
     frontEnd_.present(screen_);
-    const auto key = frontEnd_.waitForKey();
+    // A script's pause has held the screen on its way here; the program waits on for a key.
+    auto key = frontEnd_.waitForKey();
+    while (key && key->isPause()) key = frontEnd_.waitForKey();
     if (!key) throw ProgramEnd{0, EndReason::KeysRanOut, {}};
     return key->text();
 }

@@ -21,13 +21,13 @@ const oneFile = process.env.BROWSER_ONE_FILE ?? join(siteFolder, '..', 'tarvelin
 const modules = process.env.BROWSER_TEST_MODULES ?? new URL('.', import.meta.url).pathname;
 const axePath = createRequire(join(modules, 'package.json')).resolve('axe-core/axe.min.js');
 
-// The picture file the headless program dumps after this key script, as F12 saves it.
+// The picture file the headless program writes after this key script, as F12 saves it.
 function headlessDump(program, script) {
   const folder = mkdtempSync(join(tmpdir(), 'browser-one-file-'));
   try {
     writeFileSync(join(folder, 'keys'), script);
     const run = spawnSync(join(programFolder, program),
-                          ['--console=headless', `--keys=${join(folder, 'keys')}`, `--dump-png=${join(folder, 'png')}`]);
+                          ['--console=headless', `--keys=${join(folder, 'keys')}`, `--dump-picture=${join(folder, 'png')}`]);
     assert.equal(run.status, 0, `${program} headless: ${run.stderr}`);
     return readFileSync(join(folder, 'png'));
   } finally {
@@ -95,7 +95,7 @@ for (const { what, browser: kind, place } of places) {
       await openAddress(page, place.address('newton-unit', '?keys=2'));
       const picture = await browser.download(() => page.click('#save-picture'));
       assert.match(picture.name, /^newton-unit-\d{8}-\d{6}\.png$/);
-      assert.ok(picture.bytes.equals(headlessDump('newton-unit', '2')), 'the picture is not the headless dump');
+      assert.ok(picture.bytes.equals(headlessDump('newton-unit', '2')), 'the picture is not the headless --dump-picture');
 
       // Through the units and out, the animation of every page of the session.
       const tour = '1 3 2 4';

@@ -12,7 +12,9 @@
 // that shows the first picture drawn on a canvas: the first animation frame after it, when
 // the page has let the browser paint. Before it, where the page tells them: the page, its
 // script and its module arrived; the module compiled; the script ran; the module
-// instantiated; the picture drawn.
+// instantiated; the picture drawn. Once the first screen is there, a key is typed at once
+// (the first a lesson or the menu takes); "answered" is the frame that shows the picture
+// drawn after the program took it.
 import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -30,8 +32,11 @@ const { chromiumOnPath } = await import('../tests/browser/page_driver.mjs');
 const siteFolders = process.argv.length > 2 ? process.argv.slice(2) : [join(repo, 'build', 'browser', 'site')];
 const runs = Number(process.env.FIRST_SCREEN_RUNS ?? 5);
 const slowdown = 4;
-const target = 2.0;
+const targets = { screen: 1.5, answered: 2.5 };
 const programs = ['tarvelin', 'newton-unit', 'bisection-unit'];
+// The key typed at once on each page: a unit's lesson, the menu's end (its other keys go to
+// another page).
+const firstKeys = { 'tarvelin': '3', 'newton-unit': '1', 'bisection-unit': '1' };
 
 // The least a page can do to show a screen of the same size.
 const blankPage = `<!doctype html>
@@ -45,16 +50,20 @@ const blankPage = `<!doctype html>
 `;
 
 // In every page before its own scripts: the first picture drawn on a canvas, and the frame
-// after it, found the same way on every page and every build.
+// after it, found the same way on every page and every build; the same for the first
+// picture drawn after the program took a key.
 function watchFirstPicture() {
   const prototype = CanvasRenderingContext2D.prototype;
+  const markOnce = (drawn, shown) => {
+    if (performance.getEntriesByName(drawn).length > 0) return;
+    performance.mark(drawn);
+    requestAnimationFrame(() => performance.mark(shown));
+  };
   for (const name of ['putImageData', 'drawImage', 'fillRect']) {
     const draw = prototype[name];
     prototype[name] = function (...values) {
-      if (performance.getEntriesByName('drawn').length === 0) {
-        performance.mark('drawn');
-        requestAnimationFrame(() => performance.mark('screen'));
-      }
+      markOnce('drawn', 'screen');
+      if (window.consolePage?.keys?.length > 0) markOnce('answer-drawn', 'answered');
       return draw.apply(this, values);
     };
   }
@@ -75,23 +84,32 @@ function pageTimes() {
 }
 
 // Waits in the page, without the driver's own scripts, which would take the page's time,
-// until its first screen is there; gives its times.
-const waitInPage = `new Promise((resolve) => {
-  const check = () => (performance.getEntriesByName('screen').length > 0
+// until the frame of this mark is there; gives its times.
+const waitInPage = (mark) => `new Promise((resolve) => {
+  const check = () => (performance.getEntriesByName('${mark}').length > 0
                        ? resolve((${pageTimes.toString()})()) : setTimeout(check, 20));
   check();
 })`;
 
-async function timesOf(session, page, address) {
-  await page.goto(address, { waitUntil: 'commit' });
+async function timesOf(session, page, address, mark = 'screen') {
+  if (mark === 'screen') await page.goto(address, { waitUntil: 'commit' });
   for (;;) {
     const answer = await session
-      .send('Runtime.evaluate', { expression: waitInPage, awaitPromise: true, returnByValue: true })
+      .send('Runtime.evaluate', { expression: waitInPage(mark), awaitPromise: true, returnByValue: true })
       .catch((error) => ({ error }));
     if (answer.exceptionDetails) throw new Error(`${address}: ${answer.exceptionDetails.text}`);
     // Asked of the document before, which the navigation replaced: asked again.
     if (!answer.error) return answer.result.value;
   }
+}
+
+// The page's first screen, and then the screen after the key it is typed at once.
+async function answeredTimesOf(session, page, address) {
+  const times = await timesOf(session, page, address);
+  const key = firstKeys[address.replace(/^.*\//, '').replace(/\.html$/, '')];
+  if (key === undefined) return times;
+  await page.keyboard.press(key);
+  return timesOf(session, page, address, 'answered');
 }
 
 // The page at the last address as the browser shows it after those before it, each slowed
@@ -103,9 +121,8 @@ async function visit(browser, ...addresses) {
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
     await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-    let times;
-    for (const address of addresses) times = await timesOf(session, page, address);
-    return times;
+    for (const address of addresses.slice(0, -1)) await timesOf(session, page, address);
+    return await answeredTimesOf(session, page, addresses[addresses.length - 1]);
   } finally {
     await context.close();
   }
@@ -123,19 +140,24 @@ function median(values) {
 const steps = [
   ['page', 'page'], ['script', 'script'], ['module', 'module'], ['module-compiled', 'compiled'],
   ['script-run', 'script ran'], ['module-instantiated', 'instantiated'], ['drawn', 'drawn'], ['screen', 'screen'],
+  ['answered', 'answered'],
 ];
 
 // Each page against the blank page loaded the same way, a first visit or after another page.
 function table(results, pages) {
   const blank = median(results['one-canvas'].map((times) => times.screen));
-  const lines = [['page'.padEnd(18), ...steps.map(([, title]) => title.padStart(13)), 'ratio'.padStart(8)].join('')];
+  const lines = [['page'.padEnd(18), ...steps.map(([, title]) => title.padStart(13)),
+                  ...Object.keys(targets).map((step) => step.padStart(10))].join('')];
   for (const name of pages) {
     const cells = steps.map(([step]) => {
       const value = median(results[name].map((times) => times[step]));
       return (value === undefined ? '-' : value.toFixed(1)).padStart(13);
     });
-    const ratio = median(results[name].map((times) => times.screen)) / blank;
-    lines.push([name.padEnd(18), ...cells, `${ratio.toFixed(2)}x`.padStart(8)].join(''));
+    const ratios = Object.keys(targets).map((step) => {
+      const value = median(results[name].map((times) => times[step]));
+      return (value === undefined ? '-' : `${(value / blank).toFixed(2)}x`).padStart(10);
+    });
+    lines.push([name.padEnd(18), ...cells, ...ratios].join(''));
   }
   return lines.join('\n');
 }
@@ -171,7 +193,9 @@ try {
   siteFolders.forEach((folder, number) => console.log(`  ${number}/: ${folder}`));
   console.log(`\nFirst visit (nothing cached)\n${table(first, pages)}\n`);
   console.log(`Next page (after the page before it in a tour)\n${table(next, pages)}\n`);
-  console.log(`ratio: the first screen against the blank page's in the same table; the target is at most ${target.toFixed(1)}x`);
+  console.log('screen, answered: the first screen and the screen after the first key against the blank page\'s ' +
+              `screen in the same table; the targets are at most ${targets.screen.toFixed(1)}x and ` +
+              `${targets.answered.toFixed(1)}x`);
 } finally {
   await browser.close();
   rmSync(served, { recursive: true, force: true });

@@ -2,18 +2,21 @@
 # Builds the package's programs for the browser with Debian's emscripten, as one module, and
 # lays out a folder of static files to serve as it is: a page per program, the module's
 # .js and .wasm that every page loads, the picture encoder, the icons, the manifest and
-# the service worker.
+# the service worker. Beside it, the same package as one file to open from a disk.
 #   web/build.sh [--checked] [BUILD_FOLDER]      (default build/browser; the pages go to
-#                                                BUILD_FOLDER/site)
+#                                                BUILD_FOLDER/site, the one file is
+#                                                BUILD_FOLDER/tarvelin-units.html)
 # --checked lays out BUILD_FOLDER/site-checked instead, with the module that traps where a
 # wait passes through a function not built to wait (web/waiting_functions.txt), for tests.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 module=tarvelin-units
 folder=site
+one_file=tarvelin-units.html
 if [ "${1:-}" = --checked ]; then
     module=tarvelin-units-checked
     folder=site-checked
+    one_file=tarvelin-units-checked.html
     shift
 fi
 build=${1:-$repo/build/browser}
@@ -41,20 +44,11 @@ cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target "$module" picture-e
 
 rm -rf "$site"
 mkdir -p "$site"
-# The pages go out without their comments, which are for the one who reads web/page.html:
-# the script's comment lines, and the style's comments.
-page() {
-    local program=$1 title=$2
-    sed -e "s|@PROGRAM@|$program|g" -e "s|@PAGE@|$program.html|g" -e "s|@TITLE@|$title|g" \
-        -e '/^[[:space:]]*\/\/ /d' "$repo/web/page.html" |
-        perl -0pe 's{(<style>.*?</style>)}{$1 =~ s|[ \t]*/\*.*?\*/\n?||gsr}gse' >"$site/$program.html"
-}
-page tarvelin "TARVELIN — roots of polynomials"
-# A page for each unit of units.txt, and its link on the index, named by the method it teaches.
+# The index's link to each unit of units.txt, named by the method it teaches; the pages
+# themselves are written below, with their scripts minified.
 links='<a href="tarvelin.html">The package menu</a>'
 while IFS='|' read -r folder program _ _ _ _ method; do
     [[ -z $folder || $folder == \#* ]] && continue
-    page "$program" "${program^^} — $method"
     links+=$' ·\n'"<a href=\"$program.html\">${method^}</a>"
 done <"$repo/units.txt"
 index=$(<"$repo/web/index.html")
@@ -64,10 +58,12 @@ cp "$build/bin/$module.js" "$site/tarvelin-units.js"
 cp "$build/bin/$module.wasm" "$site/tarvelin-units.wasm"
 # Loaded by a page only when it saves a picture or an animation.
 cp "$build/bin/picture-encoder.js" "$build/bin/picture-encoder.wasm" "$site/"
-# Loaded by a page only when it saves an animation: the GIF writer from npm as
-# web/package-lock.json locks it, installed again only when the lock changes.
+# From npm as web/package-lock.json locks them, installed again only when the lock changes:
+# the GIF writer, loaded by a page only when it saves an animation, and the minifier of the
+# pages' scripts.
 modules=$build/site-modules
-if ! cmp -s "$repo/web/package-lock.json" "$modules/package-lock.json" || [ ! -f "$modules/node_modules/omggif/omggif.js" ]; then
+if ! cmp -s "$repo/web/package-lock.json" "$modules/package-lock.json" || [ ! -f "$modules/node_modules/omggif/omggif.js" ] ||
+    [ ! -d "$modules/node_modules/terser" ]; then
     if ! command -v npm >/dev/null; then
         echo "npm is missing. Install it with: apt-get install -y npm" >&2
         exit 1
@@ -95,8 +91,10 @@ for size in 192 512; do
     rsvg-convert -w "$size" -h "$size" "$repo/packaging/tarvelin.svg" -o "$site/icon-$size.png"
 done
 cp "$repo/web/manifest.webmanifest" "$site/"
+# The pages, each with its first screen; every script minified; the one file.
+"$node" "$repo/web/site_pages.mjs" "$modules" "$site" "$build/$one_file"
 files=$(cd "$site" && ls)
 build_id=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
 listed=$(printf "'%s', " ./ $files)
 sed -e "s|@BUILD@|$build_id|" -e "s|@FILES@|${listed%, }|" "$repo/web/service-worker.js" >"$site/service-worker.js"
-echo "The pages are in $site"
+echo "The pages are in $site, the package as one file is $build/$one_file"

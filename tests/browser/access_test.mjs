@@ -12,7 +12,7 @@ import {
   assertSamePicture, canvasPicture, headlessPicture, openProgram, programFolder, startContexts, tapKey,
   typeScript,
 } from './page_driver.mjs';
-import { readPng } from './png_read.mjs';
+import { readPng } from '../../web/png_read.mjs';
 
 let site;
 before(async () => { site = await startContexts(); });

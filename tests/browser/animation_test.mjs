@@ -1,50 +1,14 @@
 // The page's Save animation: the session so far, through every page of it, as the very
 // animation --animation writes for the same keys, its last frame the canvas.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
-import { canvasPicture, openProgram, programFolder, startContexts } from './page_driver.mjs';
-import { readGif } from './gif_read.mjs';
+import { assertSameAnimation, canvasPicture, headlessAnimation, openProgram, startContexts } from './page_driver.mjs';
 
 let site;
 before(async () => { site = await startContexts(); });
 after(async () => { await site?.close(); });
-
-// The animation the headless program writes for this key script.
-function headlessAnimation(program, script) {
-  const folder = mkdtempSync(join(tmpdir(), 'browser-animation-'));
-  try {
-    const keys = join(folder, 'keys'), animation = join(folder, 'animation.gif');
-    writeFileSync(keys, script);
-    const run = spawnSync(join(programFolder, program),
-                          ['--console=headless', `--keys=${keys}`, `--animation=${animation}`], { encoding: 'utf8' });
-    assert.equal(run.status, 0, `${program} headless: ${run.stderr}`);
-    return readFileSync(animation);
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
-
-// The two animations have the same frames, each in the same place for the same time, and
-// show the same picture after each.
-function assertSameAnimation(saved, written, what) {
-  const page = readGif(saved), program = readGif(written);
-  assert.deepEqual([page.width, page.height, page.loopCount], [program.width, program.height, program.loopCount],
-                   `${what}: size and looping`);
-  assert.deepEqual(page.frames, program.frames, `${what}: the frames`);
-  const programPictures = program.pictures();
-  let frame = 0;
-  for (const picture of page.pictures()) {
-    assert.ok(Buffer.from(picture).equals(Buffer.from(programPictures.next().value)),
-              `${what}: the picture after frame ${frame} differs`);
-    ++frame;
-  }
-  return page;
-}
 
 // Where the last frame, read at the middle of each screen pixel, is not the canvas's pixel.
 function lastFrameAgainstCanvas(animation, canvas) {

@@ -1,5 +1,6 @@
 # The browser front end: its key translation, natively, and the pages themselves, built with
-# emscripten and driven in headless Chromium against the headless programs of this build.
+# emscripten and driven in headless Chromium (and Firefox, for the package as one file and the
+# site's chaining and saving) against the headless programs of this build.
 
 get_filename_component(browserRepo ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 
@@ -13,25 +14,26 @@ if(WITH_SANITIZERS)
 else()
   set(browserPagesByDefault ON)
 endif()
-option(WITH_BROWSER_TESTS "Build the browser pages and test them in headless Chromium" ${browserPagesByDefault})
+option(WITH_BROWSER_TESTS "Build the browser pages and test them in headless Chromium and Firefox" ${browserPagesByDefault})
 
 if(WITH_BROWSER_TESTS)
   find_program(EMCMAKE_PROGRAM emcmake)
   find_program(CHROMIUM_PROGRAM NAMES chromium chromium-browser)
+  find_program(FIREFOX_PROGRAM NAMES firefox-esr firefox)
   find_program(NODE_PROGRAM NAMES node nodejs)
   find_program(NPM_PROGRAM npm)
   set(browserMissing)
-  foreach(tool EMCMAKE CHROMIUM NODE NPM)
+  foreach(tool EMCMAKE CHROMIUM FIREFOX NODE NPM)
     if(NOT ${tool}_PROGRAM)
       list(APPEND browserMissing ${tool})
     endif()
   endforeach()
 
-  set(browserPages screens chaining keyboard access layout session tour animation)
+  set(browserPages screens chaining keyboard access layout session tour animation embed one_file first_screen)
   if(browserMissing)
     # Shown as skipped rather than left out, so that a machine without them says so.
     message(STATUS "Browser page tests skipped: missing ${browserMissing} "
-                   "(apt-get install -y emscripten chromium; npm comes with Node.js 20)")
+                   "(apt-get install -y emscripten chromium firefox-esr; npm comes with Node.js 20)")
     list(TRANSFORM browserPages PREPEND pages. OUTPUT_VARIABLE skippedTests)
     foreach(test IN LISTS skippedTests ITEMS download_size checked.screens checked.chaining)
       add_test(NAME browser.${test}
@@ -50,13 +52,14 @@ if(WITH_BROWSER_TESTS)
     set_tests_properties(browser.site_checked PROPERTIES FIXTURES_SETUP browserSiteChecked
                          FIXTURES_REQUIRED browserSite TIMEOUT 600)
 
-    # playwright-core as locked, into the build folder; it never downloads a browser.
+    # playwright-core and puppeteer-core as locked, into the build folder; neither downloads a
+    # browser.
     add_test(NAME browser.modules
              COMMAND sh -c "mkdir -p '${browserModules}' &&
                             cp '${CMAKE_CURRENT_LIST_DIR}/package.json' '${CMAKE_CURRENT_LIST_DIR}/package-lock.json' '${browserModules}/' &&
                             cd '${browserModules}' && npm ci --no-audit --no-fund")
     set_tests_properties(browser.modules PROPERTIES FIXTURES_SETUP browserModules TIMEOUT 600
-                         ENVIRONMENT "PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1")
+                         ENVIRONMENT "PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1;PUPPETEER_SKIP_DOWNLOAD=1")
 
     # Compressed as a server sends them: the whole site at most 200 KB, each page with its
     # script and module at most 125 KB.

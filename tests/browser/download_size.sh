@@ -2,12 +2,14 @@
 # What a browser downloads from the site, as gzip -9 gives it, must stay within the limits:
 # the whole site, everything the service worker keeps and the worker itself, at most
 # SITE_LIMIT bytes; each page's own download, the page with the scripts and the module it
-# names, at most PAGE_LIMIT bytes.
-# Usage: download_size.sh SITE_FOLDER [SITE_LIMIT_BYTES [PAGE_LIMIT_BYTES]]
+# names, at most PAGE_LIMIT bytes. The package as one file, beside the site, is read from a
+# disk as it is: at most ONE_FILE_LIMIT bytes uncompressed.
+# Usage: download_size.sh SITE_FOLDER [SITE_LIMIT_BYTES [PAGE_LIMIT_BYTES [ONE_FILE_LIMIT_BYTES]]]
 set -euo pipefail
 site=$1
 site_limit=${2:-200000}
 page_limit=${3:-125000}
+one_file_limit=${4:-450000}
 over=0
 
 compressed() { gzip -9c "$site/$1" | wc -c; }
@@ -49,4 +51,11 @@ for page in "$site"/*.html; do
         over=1
     fi
 done
+one_file=$site/../tarvelin-units.html
+size=$(wc -c <"$one_file")
+echo "tarvelin-units.html, as it is: $size bytes, limit $one_file_limit"
+if [ "$size" -gt "$one_file_limit" ]; then
+    echo "tarvelin-units.html is over the limit" >&2
+    over=1
+fi
 exit "$over"

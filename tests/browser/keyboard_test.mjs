@@ -11,7 +11,7 @@ import {
   startBrowser, takenKeys, tapKey, typeScript,
 } from './page_driver.mjs';
 import { pressesOf } from './key_script.mjs';
-import { readPngBytes } from './png_read.mjs';
+import { readPngBytes } from '../../web/png_read.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -131,7 +131,7 @@ test('QUIT ends the program with an end screen, and keys after it do nothing', a
 
 // The page's controls in their order on the page, as Tab reaches them.
 const controls = ['show-keys', 'save-picture', 'save-animation', 'save-recording', 'open-recording', 'copy-link',
-                  'show-transcript', 'sound', 'full-screen'];
+                  'copy-embed', 'show-transcript', 'sound', 'full-screen'];
 
 // Presses Tab until this control has the focus, as someone without a mouse reaches it.
 async function tabTo(page, control) {
@@ -211,6 +211,8 @@ test('Enter or Space presses the control that has the focus, and the program get
     { control: 'save-animation', key: 'Space', press: file('Space', /^newton-unit-\d{8}-\d{6}\.gif$/) },
     { control: 'save-recording', key: 'Space', press: file('Space', /^newton-unit-\d{8}-\d{6}\.keys$/) },
     { control: 'copy-link', key: 'Enter', check: async () => assert.ok(await shown('#link-address')) },
+    { control: 'copy-embed', key: 'Space',
+      check: async () => assert.match(await page.locator('#link-address').inputValue(), /^<iframe src=/) },
     { control: 'show-transcript', key: 'Space', check: async () => assert.ok(await shown('#transcript')) },
     { control: 'sound', key: 'Enter', check: async () => assert.equal(await pressed('#sound', 'aria-pressed'), 'false') },
     { control: 'sound', key: 'Space', check: async () => assert.equal(await pressed('#sound', 'aria-pressed'), 'true') },

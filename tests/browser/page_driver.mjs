@@ -8,8 +8,9 @@ import { tmpdir } from 'node:os';
 import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { readGif } from './gif_read.mjs';
 import { pressesOf } from './key_script.mjs';
-import { readPng } from './png_read.mjs';
+import { readPng } from '../../web/png_read.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -22,16 +23,21 @@ export const siteFolder = process.env.BROWSER_SITE ?? join(repo, 'build', 'brows
 export const programFolder = process.env.PROGRAM_FOLDER ?? join(repo, 'build', 'test', 'bin');
 const settleMilliseconds = 20000;
 
-export function chromiumOnPath() {
+// The first of these programs on PATH; the package to install is named when there is none.
+export function programOnPath(names, debianPackage) {
   for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
+    for (const name of names) {
       try {
         accessSync(join(folder, name), constants.X_OK);
         return join(folder, name);
       } catch {}
     }
   }
-  throw new Error('no chromium on PATH (apt-get install -y chromium)');
+  throw new Error(`no ${names[0]} on PATH (apt-get install -y ${debianPackage})`);
+}
+
+export function chromiumOnPath() {
+  return programOnPath(['chromium', 'chromium-browser'], 'chromium');
 }
 
 // What the tests watch from inside the page: every tone started, and every key event as
@@ -115,9 +121,11 @@ async function pageStatus(page) {
       state: window.consolePage?.state ?? 'loading',
       waits: window.consolePage?.waits ?? 0,
       path: window.location.pathname,
+      // Which document: the one file's programs are all at one path.
+      document: performance.timeOrigin,
     }));
   } catch {
-    return { state: 'navigating', waits: 0, path: '' };  // the page went while it was asked
+    return { state: 'navigating', waits: 0, path: '', document: null };  // the page went while it was asked
   }
 }
 
@@ -126,13 +134,13 @@ async function pageStatus(page) {
 const pageErrors = new WeakMap();
 
 // Waits until the program waits for a key it has not been given, or has ended.
-async function settle(page, { path, waitsBefore }) {
+async function settle(page, { document, waitsBefore }) {
   const deadline = Date.now() + settleMilliseconds;
   for (;;) {
     const errors = pageErrors.get(page) ?? [];
     if (errors.length > 0) throw new Error(`the page stopped: ${errors.join('; ')}`);
     const status = await pageStatus(page);
-    const samePage = status.path === path;
+    const samePage = status.document === document;
     if (status.state === 'ended' && status.path !== '') return status;
     if (status.state === 'waiting' && (!samePage || status.waits > waitsBefore)) return status;
     if (Date.now() > deadline) throw new Error(`the page did not settle: ${JSON.stringify(status)}`);
@@ -141,12 +149,16 @@ async function settle(page, { path, waitsBefore }) {
 }
 
 export async function openProgram(browser, program, query = '') {
-  const page = await browser.context.newPage();
+  return openAddress(await browser.context.newPage(), `${browser.address}${program}.html${query}`);
+}
+
+// The same in a page of any driver that has Playwright's goto, evaluate and keyboard.
+export async function openAddress(page, address) {
   const errors = [];
   pageErrors.set(page, errors);
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${browser.address}${program}.html${query}`);
-  await settle(page, { path: '', waitsBefore: 0 });
+  await page.goto(address);
+  await settle(page, { document: null, waitsBefore: 0 });
   return page;
 }
 
@@ -155,7 +167,7 @@ export async function press(page, key) {
   const before = await pageStatus(page);
   assert.equal(before.state, 'waiting', `the program is not waiting for ${key}`);
   await page.keyboard.press(key);
-  return settle(page, { path: before.path, waitsBefore: before.waits });
+  return settle(page, { document: before.document, waitsBefore: before.waits });
 }
 
 // Taps the page's key of this name once the program waits for it (clicks it, by: 'click',
@@ -164,7 +176,7 @@ export async function tapKey(page, name, { by = 'tap' } = {}) {
   const before = await pageStatus(page);
   assert.equal(before.state, 'waiting', `the program is not waiting for ${name}`);
   await page.locator('#keys').getByRole('button', { name, exact: true })[by]();
-  return settle(page, { path: before.path, waitsBefore: before.waits });
+  return settle(page, { document: before.document, waitsBefore: before.waits });
 }
 
 export async function typeScript(page, script) {
@@ -210,6 +222,38 @@ export function runHeadless(program, script, options = []) {
 // The picture the headless program leaves for the same key script.
 export function headlessPicture(program, script) {
   return runHeadless(program, script).picture;
+}
+
+// The animation the headless program writes for this key script.
+export function headlessAnimation(program, script) {
+  const folder = mkdtempSync(join(tmpdir(), 'browser-animation-'));
+  try {
+    const keys = join(folder, 'keys'), animation = join(folder, 'animation.gif');
+    writeFileSync(keys, script);
+    const run = spawnSync(join(programFolder, program),
+                          ['--console=headless', `--keys=${keys}`, `--animation=${animation}`], { encoding: 'utf8' });
+    assert.equal(run.status, 0, `${program} headless: ${run.stderr}`);
+    return readFileSync(animation);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The two animations have the same frames, each in the same place for the same time, and
+// show the same picture after each.
+export function assertSameAnimation(saved, written, what) {
+  const page = readGif(saved), program = readGif(written);
+  assert.deepEqual([page.width, page.height, page.loopCount], [program.width, program.height, program.loopCount],
+                   `${what}: size and looping`);
+  assert.deepEqual(page.frames, program.frames, `${what}: the frames`);
+  const programPictures = program.pictures();
+  let frame = 0;
+  for (const picture of page.pictures()) {
+    assert.ok(Buffer.from(picture).equals(Buffer.from(programPictures.next().value)),
+              `${what}: the picture after frame ${frame} differs`);
+    ++frame;
+  }
+  return page;
 }
 
 // Equal pictures, or a message that says how many pixels differ and where.

@@ -9,7 +9,9 @@
 //   times: for each of them, how many milliseconds the screen before it stood;
 //   start: the page the session began at, with its address's settings but not its keys;
 //   frames: the session's animation, each frame's change of the screen and its milliseconds.
-// The page offers files to download through its window.saveFile.
+// The page offers files to download through its window.saveFile, and draws the screen and
+// keeps the keys typed before the program runs through its window.pageScreen. In the
+// package's one file, window.packedSite carries the files a site serves beside the page.
 
 mergeInto(LibraryManager.library, {
   $browserPage: {
@@ -40,15 +42,22 @@ mergeInto(LibraryManager.library, {
       browserPage.beepsEndAt = 0;
     },
 
+    loadScript: function (source) {
+      if (window.packedSite) return window.packedSite.runScript(source);
+      return new Promise(function (resolve, reject) {
+        var script = document.createElement('script');
+        script.src = source;
+        script.onload = resolve;
+        script.onerror = function () { reject(new Error(source + ' did not load')); };
+        document.head.appendChild(script);
+      });
+    },
+
     // The PNG encoder is a module of its own, loaded the first time a picture is saved.
     pictureEncoder: function () {
       if (!browserPage.encoder) {
-        browserPage.encoder = new Promise(function (resolve, reject) {
-          var script = document.createElement('script');
-          script.src = 'picture-encoder.js';
-          script.onload = function () { createPictureEncoder().then(resolve, reject); };
-          script.onerror = function () { reject(new Error('picture-encoder.js did not load')); };
-          document.head.appendChild(script);
+        browserPage.encoder = browserPage.loadScript('picture-encoder.js').then(function () {
+          return createPictureEncoder(window.packedSite ? window.packedSite.moduleSettings('picture-encoder.wasm') : {});
         });
       }
       return browserPage.encoder;
@@ -58,17 +67,8 @@ mergeInto(LibraryManager.library, {
     // from npm) are loaded the first time an animation is saved.
     animationTools: null,
     loadAnimationTools: function () {
-      var load = function (source) {
-        return new Promise(function (resolve, reject) {
-          var script = document.createElement('script');
-          script.src = source;
-          script.onload = resolve;
-          script.onerror = function () { reject(new Error(source + ' did not load')); };
-          document.head.appendChild(script);
-        });
-      };
       if (!browserPage.animationTools) {
-        browserPage.animationTools = Promise.all([browserPage.pictureEncoder(), load('omggif.js')])
+        browserPage.animationTools = Promise.all([browserPage.pictureEncoder(), browserPage.loadScript('omggif.js')])
           .then(function (loaded) { return loaded[0]; });
       }
       return browserPage.animationTools;
@@ -88,7 +88,7 @@ mergeInto(LibraryManager.library, {
     },
 
     pageProgram: function () {
-      return (window.location.pathname.split('/').pop() || 'tarvelin.html').replace(/\.html$/, '');
+      return Module['thisProgram'];
     },
 
     // Saves the screen's pixels (three bytes each) as a PNG file named at the moment the key
@@ -123,21 +123,24 @@ mergeInto(LibraryManager.library, {
       return window.consolePage;
     },
 
-    // The program has the keys while the screen has the focus, or no part of the page has:
-    // a control or the transcript keeps its own keys. Of those it owns the keys without
-    // Ctrl, Alt or Meta (AltGr gives characters on many keyboards), so that the browser's
-    // menus and shortcuts work, and never Tab, which moves the focus as on any page.
-    ownsKey: function (event) {
-      var focus = document.activeElement;
-      if (event.key === 'Tab' || (focus && focus !== document.body && focus.id !== 'shown')) return false;
-      if (event.getModifierState && event.getModifierState('AltGraph')) return true;
-      return !(event.ctrlKey || event.altKey || event.metaKey);
+    // Until the program first waits for a key, the page keeps what is typed: the program's
+    // start forgets what came before it, not what was typed with its first screen shown.
+    listening: false,
+    listen: function () {
+      if (browserPage.listening) return;
+      browserPage.listening = true;
+      browserPage.keys.unshift.apply(browserPage.keys, window.pageScreen.takeTypedAhead());
+      window.addEventListener('keydown', browserPage.onKeyDown, true);
+    },
+    stopListening: function () {
+      window.pageScreen.takeTypedAhead();
+      window.removeEventListener('keydown', browserPage.onKeyDown, true);
     },
 
     onKeyDown: function (event) {
       var status = browserPage.status();
       if (status.state === 'ended' || status.state === 'chaining') return;
-      if (!browserPage.ownsKey(event)) return;
+      if (!window.pageScreen.ownsKey(event)) return;
       // Keeps Backspace, F1, F5, the space bar and the cursor keys from doing what the
       // browser would do with them.
       event.preventDefault();
@@ -198,27 +201,6 @@ mergeInto(LibraryManager.library, {
     showProgress: function (text) {
       var progress = document.getElementById('progress');
       if (progress && progress.textContent !== text) progress.textContent = text;
-    },
-
-    // The picture canvas enlarged by whole factors onto the canvas shown, which the browser
-    // then smooths the rest of the way to its size: every screen row and column weighs the
-    // same. With ?scaling=nearest the page shows the picture as it is, in nearest pixels.
-    drawShown: function () {
-      var shown = document.getElementById('shown');
-      var source = document.getElementById('screen');
-      if (!shown || !source) return;
-      var across = 1, down = 1;
-      if (!document.body.classList.contains('nearest')) {
-        var box = shown.getBoundingClientRect();
-        var ratio = window.devicePixelRatio || 1;
-        across = Math.max(1, Math.floor(box.width * ratio / source.width));
-        down = Math.max(1, Math.floor(box.height * ratio / source.height));
-      }
-      if (shown.width !== source.width * across) shown.width = source.width * across;
-      if (shown.height !== source.height * down) shown.height = source.height * down;
-      var context = shown.getContext('2d');
-      context.imageSmoothingEnabled = false;
-      context.drawImage(source, 0, 0, shown.width, shown.height);
     },
 
     // A key tapped on the page's row of keys, typed as the keyboard would type it.
@@ -302,9 +284,6 @@ mergeInto(LibraryManager.library, {
   browser_page_start: function () {
     var status = browserPage.status();
     status.state = 'running';
-    window.addEventListener('keydown', browserPage.onKeyDown, true);
-    // The page tells of a change of the screen's size as a resize of the window.
-    window.addEventListener('resize', browserPage.drawShown);
     var save = document.getElementById('save-picture');
     // The button is the picture key, F12, as the keyboard gives it.
     if (save) save.addEventListener('click', function () { browserPage.typeKey('F12'); });
@@ -330,8 +309,6 @@ mergeInto(LibraryManager.library, {
     } catch (error) {
       // Without the session's storage the transcript and the keys start with this page.
     }
-    var canvas = document.getElementById('shown');
-    if (canvas) canvas.focus();
   },
 
   browser_page_animation_frame__deps: ['$browserPage'],
@@ -398,6 +375,15 @@ mergeInto(LibraryManager.library, {
   browser_page_present: function (rgb, borderRgb) {
     var canvas = document.getElementById('screen');
     if (!canvas) return;
+    var frame = document.getElementById('frame');
+    if (frame) frame.style.backgroundColor = '#' + (0x1000000 + borderRgb).toString(16).slice(1);
+    // The page has shown this first screen before the program ran.
+    if (!browserPage.presented && window.pageScreen.firstShown) {
+      browserPage.presented = true;
+      performance.mark('first-present');
+      if (Module['onFirstPresent']) Module['onFirstPresent']();
+      return;
+    }
     var context = canvas.getContext('2d');
     if (!browserPage.picture) browserPage.picture = context.createImageData(canvas.width, canvas.height);
     var picture = browserPage.picture;
@@ -411,20 +397,20 @@ mergeInto(LibraryManager.library, {
       data[to + 3] = 255;
     }
     context.putImageData(picture, 0, 0);
-    browserPage.drawShown();
+    window.pageScreen.draw();
     if (!browserPage.presented) {
       browserPage.presented = true;
       performance.mark('first-present');
       if (Module['onFirstPresent']) Module['onFirstPresent']();
     }
-    var frame = document.getElementById('frame');
-    if (frame) frame.style.backgroundColor = '#' + (0x1000000 + borderRgb).toString(16).slice(1);
   },
 
   browser_page_let_paint__deps: ['$browserPage'],
   browser_page_let_paint: function () {
     return Asyncify.handleSleep(function (wakeUp) {
       browserPage.watchMain();
+      // Shown long before, while the module was made ready.
+      if (window.pageScreen.firstShown) return wakeUp();
       // The browser paints at its next animation frame and the program goes on in the task
       // after it; a page in the background, which paints nothing, goes on all the same.
       var woken = false;
@@ -442,6 +428,7 @@ mergeInto(LibraryManager.library, {
   browser_page_next_key: function (buffer, size) {
     return Asyncify.handleSleep(function (wakeUp) {
       browserPage.watchMain();
+      browserPage.listen();
       browserPage.buffer = buffer;
       browserPage.bufferSize = size;
       if (browserPage.keys.length > 0) {
@@ -503,7 +490,7 @@ mergeInto(LibraryManager.library, {
     status.endReason = reason;
     browserPage.showProgress('');
     browserPage.flushLines();
-    window.removeEventListener('keydown', browserPage.onKeyDown, true);
+    browserPage.stopListening();
     if (typeof window.showProgramEnd === 'function') window.showProgramEnd(reason);
   },
 
@@ -562,13 +549,17 @@ mergeInto(LibraryManager.library, {
   browser_page_chain__deps: ['$browserPage'],
   browser_page_chain: function (program, page, handover) {
     var key = browserPage.storageKey(UTF8ToString(program));
-    var address = UTF8ToString(page);
+    var packed = window.packedSite;
+    // In the package's one file every program is there, at an address of the same file.
+    var address = packed ? packed.addressOf(UTF8ToString(page)) : UTF8ToString(page);
     var text = UTF8ToString(handover);
     return Asyncify.handleSleep(function (wakeUp) {
       browserPage.watchMain();
-      fetch(address, { method: 'HEAD', cache: 'no-store' })
-        .then(function (response) {
-          if (!response.ok) return wakeUp(1);
+      var there = packed ? Promise.resolve(address !== null)
+                         : fetch(address, { method: 'HEAD', cache: 'no-store' }).then(function (response) { return response.ok; });
+      there
+        .then(function (found) {
+          if (!found) return wakeUp(1);
           try {
             var status = browserPage.status();
             window.sessionStorage.setItem(key, text);
@@ -579,7 +570,7 @@ mergeInto(LibraryManager.library, {
             return wakeUp(2);
           }
           browserPage.status().state = 'chaining';
-          window.removeEventListener('keydown', browserPage.onKeyDown, true);
+          browserPage.stopListening();
           // This program sleeps on until the next page replaces it.
           window.location.assign(address);
         })

@@ -1,4 +1,5 @@
-// Reads the 8-bit RGB or RGBA PNG files the headless programs write, without a library.
+// Reads the 8-bit RGB or RGBA PNG files the headless programs write, without a library: for
+// the pages, their first screens (web/site_pages.mjs), and for the tests, what they compare.
 import { readFileSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/screen_change.h"
+
 namespace console {
 
 constexpr int16_t textRows = 25;
@@ -98,10 +100,20 @@ public:
     State state() const;
     void restore(const State& state);
 
+    // What changed since the screen was last shown; a new screen is changed whole. Every
+    // front end and wrapper is shown the same screens, so the one that shows them (the
+    // console, after each present) marks them shown; one that skipped a screen keeps its
+    // change until it shows again.
+    ScreenChange change() const;
+    void markShown() { change_ = {}; }
+
 private:
     void putCharacter(std::uint8_t code);
     void scrollUp();
     void drawGlyph(int16_t row, int16_t column, std::uint8_t code);
+    void changedCells(int16_t firstRow, int16_t lastRow, int16_t firstColumn, int16_t lastColumn);
+    void changedPixels(int x1, int y1, int x2, int y2);
+    void changedWhole() { change_.whole = true; }
     static std::size_t cellIndex(int16_t row, int16_t column);
 
     struct PlacedCharacter {
@@ -123,6 +135,7 @@ private:
     std::uint8_t border_ = 0;
     // Images that stand for characters, as placed; few, and only on the graphics screen.
     std::vector<PlacedCharacter> placedCharacters_;
+    ScreenChange change_ = ScreenChange::everything();
 };
 
 }  // namespace console

@@ -26,6 +26,8 @@ void Console::setColours(std::uint8_t foreground, std::uint8_t background) {
 
 std::string Console::waitForKey() {
     frontEnd_.present(screen_);
+    // Every front end and wrapper has been shown it; what changes from here is the next change.
+    screen_.markShown();
     const auto key = frontEnd_.waitForKey();
     if (!key) throw ProgramEnd{0, EndReason::KeysRanOut, {}};
     return key->text();

@@ -102,18 +102,19 @@ IndexedPixels indexedPixels(const std::vector<Rgb>& pixels) {
 
 AnimationImages::AnimationImages() : scale_(pixelWidth, pixelHeight, animationWidth, animationHeight) {}
 
-AnimationImage AnimationImages::next(const ScreenPixels& screen, int milliseconds) {
+AnimationImage AnimationImages::next(const ScreenPixels& screen, int milliseconds,
+                                     const PictureArea& changed) {
     AnimationImage image;
     if (!pictured_) {
-        pictured_ = std::make_unique<ScreenPixels>();
+        pictured_ = std::make_unique<ScreenPixels>(screen);
         image.area = {0, 0, animationWidth, animationHeight};
     } else {
-        PictureArea changed = changedArea(*pictured_, screen);
+        PictureArea differs = changedArea(*pictured_, screen, changed);
+        copyArea(screen, differs, *pictured_);
         // A frame that changes nothing still stands its time, over one pixel as it was.
-        if (changed.width == 0) changed = {0, 0, 1, 1};
-        image.area = scale_.reached(changed);
+        if (differs.width == 0) differs = {0, 0, 1, 1};
+        image.area = scale_.reached(differs);
     }
-    *pictured_ = screen;
     IndexedPixels indexed = indexedPixels(scale_.scaled(screen.data(), image.area));
     image.colours = std::move(indexed.colours);
     image.indices = std::move(indexed.indices);

@@ -66,13 +66,14 @@ void BrowserFrontEnd::present(const Screen& screen) {
 
 void BrowserFrontEnd::draw(const Screen& screen) {
     static_assert(sizeof(ScreenPixels) == std::size_t(pixelCount) * 3, "the page reads three bytes a pixel");
-    // On the heap: the picture is too big for the browser's small stack.
-    renderPixels(screen, *pixels_);
-    animation_.show(*pixels_);
+    // Only what changed is drawn, compared and put on the canvas; the first screen is whole.
+    const PixelRect area = shown_.update(screen);
+    animation_.show(shown_.pixels(), pictureAreaOf(area));
     // Around the screen as the terminal and the window show it.
     const Rgb& border = paletteColour(surroundColourOf(screen));
-    browser_page_present(reinterpret_cast<const std::uint8_t*>(pixels_->data()),
-                         std::uint32_t(border.red) << 16 | std::uint32_t(border.green) << 8 | border.blue);
+    browser_page_present(reinterpret_cast<const std::uint8_t*>(shown_.pixels().data()),
+                         std::uint32_t(border.red) << 16 | std::uint32_t(border.green) << 8 | border.blue,
+                         area.left, area.top, area.width(), area.height());
 }
 
 std::optional<Key> BrowserFrontEnd::waitForKey() {
@@ -126,7 +127,7 @@ LineSink BrowserFrontEnd::readerLineSink() {
 }
 
 void BrowserFrontEnd::savePicture() {
-    browser_page_save_picture(reinterpret_cast<const std::uint8_t*>(pixels_->data()),
+    browser_page_save_picture(reinterpret_cast<const std::uint8_t*>(shown_.pixels().data()),
                               int(sizeof(ScreenPixels)));
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/animation_changes.h"
 #include "core/screen_pixels.h"
+#include "core/shown_pixels.h"
 #include "session/carried_values.h"
 #include "session/front_end.h"
 
@@ -51,8 +52,8 @@ private:
     void draw(const Screen& screen);
 
     std::deque<Key> scripted_;
-    // Left as they come: each present writes every pixel before the page reads any.
-    std::unique_ptr<ScreenPixels> pixels_{new ScreenPixels};
+    // The screen as the canvas shows it, brought up to date by each present's change.
+    ShownPixels shown_;
     bool painted_ = false;
     // The session's animation, which the page keeps and saves.
     AnimationChanges animation_;

@@ -115,7 +115,7 @@ if [ -x "$build/bench/page_draw_instructions" ]; then
     for dump in "$work"/page.*; do
         name=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
         # page_draw_instructions counts 40 keys.
-        [ -n "$name" ] && printf '%-44s %12s\n' "$name" \
+        [ -z "$name" ] || printf '%-44s %12s\n' "$name" \
             "$(awk -v total="$(sed -n 's/^totals: //p' "$dump")" 'BEGIN { printf "%.0f", total / 40 }')"
     done
 fi

@@ -339,11 +339,11 @@ WindowPlace WindowFrontEnd::currentPlace() const {
             int16_t(std::clamp(height, 1, int(largestWindowSide))), WindowMode::Windowed};
 }
 
-bool WindowFrontEnd::buildFrame(std::optional<PixelRect> pictureArea) {
+std::optional<PixelRect> WindowFrontEnd::buildFrame(std::optional<PixelRect> pictureArea) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
         frameOutOfDate_ = true;
-        return false;
+        return std::nullopt;
     }
     width = std::min(width, int(INT16_MAX));
     height = std::min(height, int(INT16_MAX));
@@ -352,7 +352,7 @@ bool WindowFrontEnd::buildFrame(std::optional<PixelRect> pictureArea) {
         frameOutOfDate_ = true;
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
                                    height);
-        if (frame_ == nullptr) return false;
+        if (frame_ == nullptr) return std::nullopt;
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         frameWidth_ = int16_t(width);
         frameHeight_ = int16_t(height);
@@ -362,13 +362,13 @@ bool WindowFrontEnd::buildFrame(std::optional<PixelRect> pictureArea) {
     // frame, a flash and a picture not composed before are composed whole.
     PixelRect area{0, 0, frameWidth_, frameHeight_};
     if (pictureArea && !frameOutOfDate_ && !flashEndsAt_) area = frameAreaOf(*pictureArea, layout, scaling_);
-    if (area.empty()) return true;
+    if (area.empty()) return area;
     const SDL_Rect locked{area.left, area.top, area.width(), area.height()};
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(frame_, &locked, &pixels, &pitch) != 0) {
         frameOutOfDate_ = true;
-        return false;
+        return std::nullopt;
     }
     auto* frame = static_cast<std::uint32_t*>(pixels);
     const int pitchPixels = pitch / int(sizeof(std::uint32_t));
@@ -378,18 +378,27 @@ bool WindowFrontEnd::buildFrame(std::optional<PixelRect> pictureArea) {
     SDL_UnlockTexture(frame_);
     // After a flash the frame is composed whole again.
     frameOutOfDate_ = flashEndsAt_.has_value();
-    return true;
+    return area;
 }
 
 void WindowFrontEnd::drawPicture(std::optional<PixelRect> pictureArea) {
     pictureShown_ = true;
-    if (!buildFrame(pictureArea)) return;
-    showFrame();
+    const std::optional<PixelRect> built = buildFrame(pictureArea);
+    if (!built) return;
+    // The software renderer draws into the window's own pixels, which keep the rest of the
+    // frame: only what was built is copied to them.
+    if (built->empty()) return;
+    showFrame(*built);
     ++report_.pictures;
 }
 
-void WindowFrontEnd::showFrame() {
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+void WindowFrontEnd::showFrame(std::optional<PixelRect> area) {
+    if (area) {
+        const SDL_Rect rect{area->left, area->top, area->width(), area->height()};
+        SDL_RenderCopy(renderer_, frame_, &rect, &rect);
+    } else {
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -414,7 +423,7 @@ std::string WindowFrontEnd::finish(const Screen& screen, EndReason) {
             shown_.update(screen);
             surround_ = surroundColour(screen);
             frameOutOfDate_ = true;
-            const bool built = buildFrame();
+            const bool built = buildFrame().has_value();
             report_.outputWidth = frameWidth_;
             report_.outputHeight = frameHeight_;
             if (built) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);

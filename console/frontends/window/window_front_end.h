@@ -57,10 +57,11 @@ private:
     // Builds the frame for the window's present size from the picture and shows it; where
     // only an area of the picture changed, composes only the part of the frame it reaches.
     void drawPicture(std::optional<PixelRect> pictureArea = std::nullopt);
-    // Fills the frame texture from the picture; false when the window has no room to show it.
-    bool buildFrame(std::optional<PixelRect> pictureArea = std::nullopt);
-    // Shows the frame built last, again after the window was uncovered.
-    void showFrame();
+    // Fills the frame texture from the picture; returns the part of it filled, nothing when
+    // the window has no room to show it.
+    std::optional<PixelRect> buildFrame(std::optional<PixelRect> pictureArea = std::nullopt);
+    // Shows the frame built last, again after the window was uncovered, or a part just built.
+    void showFrame(std::optional<PixelRect> area = std::nullopt);
     void closeWindow();
 
     SDL_Window* window_ = nullptr;

@@ -7,11 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "bench_front_end.h"
 #include "core/animation_changes.h"
 #include "core/shown_pixels.h"
-#include "session/console.h"
-#include "shell/shell.h"
+#include "field_typing.h"
 
 namespace {
 
@@ -50,26 +48,12 @@ private:
 
 void typeKeys(Draw draw) {
     PageDraw frontEnd(draw);
-    console::Screen screen;
-    console::Console console(frontEnd, screen);
-    shell::Shell shell(console, shell::defaultPackageState("C"), shell::UnitProfile{});
-    shell.buildBlanks();
-    shell.buildKeySetTable();
-    console.setGraphicsScreen();
     int keys = 0;
     frontEnd.nextKey = [&]() -> std::optional<console::Key> {
         if (keys == warmKeys + countedKeys) return std::nullopt;
         return keys++ % 2 == 0 ? console::Key::plain('5') : console::keys::backspace;
     };
-    shell.keySet = shell::SignedDecimal;
-    shell.fieldRow = 25;
-    shell.fieldColumn = 71;
-    shell.fieldWidth = 8;
-    try {
-        shell.editField();
-    } catch (const console::ProgramEnd&) {
-        // The keys ran out.
-    }
+    bench::typeIntoField(frontEnd, console::ScreenMode::Graphics);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void CheckedEvaluationOf640Points(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const std::chrono::duration<double> checked = Clock::now() - start;
-    if (!setting.bench.overflowFlag.empty()) {
+    if (!setting.bench.evaluation.overflowFlag.empty()) {
         state.SkipWithError("the polynomial overflowed; the comparison needs every column");
         return;
     }
@@ -68,7 +68,7 @@ void PlotGraphDegree99(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const std::chrono::duration<double> plot = Clock::now() - start;
-    if (!setting.bench.overflowFlag.empty()) {
+    if (!setting.bench.evaluation.overflowFlag.empty()) {
         state.SkipWithError("the polynomial overflowed; the comparison needs a complete plot");
         return;
     }

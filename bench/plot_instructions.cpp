@@ -29,7 +29,7 @@ int main() {
     counted("bare", [&] { bench::bareFloatEvaluation(coefficients, samples); });
     counted("evaluation", [&] { setting.bench.sampleInterval(); });
     counted("graph", [&] { setting.bench.plotGraph(); });
-    if (!setting.bench.overflowFlag.empty()) {
+    if (!setting.bench.evaluation.overflowFlag.empty()) {
         std::fputs("the polynomial overflowed; the counts need a complete plot\n", stderr);
         return 1;
     }

@@ -67,12 +67,12 @@ struct PlotSetting {
         bench.shell.buildKeySetTable();
         bench.prepareGraphicsScreen();
         bench.polynomial = degree99Polynomial();
-        bench.lowerBound = plotLowerEnd;
-        bench.upperBound = plotUpperEnd;
-        bench.lowerText = "-1.05";
-        bench.upperText = " 1.05";
+        bench.interval.lowerBound = plotLowerEnd;
+        bench.interval.upperBound = plotUpperEnd;
+        bench.interval.lowerText = "-1.05";
+        bench.interval.upperText = " 1.05";
         // What plotGraph sets before it samples, for the sampling on its own.
-        bench.intervalWidth = bench.upperBound - bench.lowerBound;
+        bench.plotter.intervalWidth = bench.interval.upperBound - bench.interval.lowerBound;
     }
 };
 

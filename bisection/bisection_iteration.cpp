@@ -48,24 +48,24 @@ HomeworkPoint BisectionUnit::beginIteration() {
 }
 
 BisectionPoint BisectionUnit::askSubinterval() {
-    workbench.lowerBoundQuestion = "WHAT IS THE LOWER BOUND OF YOUR SUBINTERVAL ?";
-    workbench.upperBoundQuestion = "WHAT IS THE UPPER BOUND OF YOUR SUBINTERVAL ?";
+    workbench.interval.lowerBoundQuestion = "WHAT IS THE LOWER BOUND OF YOUR SUBINTERVAL ?";
+    workbench.interval.upperBoundQuestion = "WHAT IS THE UPPER BOUND OF YOUR SUBINTERVAL ?";
     workbench.askBounds();
-    return workbench.intervalEmpty == shell::Shell::TRUE ? BisectionPoint::AskSubinterval
-                                                         : BisectionPoint::EvaluateEnds;
+    return workbench.interval.intervalEmpty == shell::Shell::TRUE ? BisectionPoint::AskSubinterval
+                                                                  : BisectionPoint::EvaluateEnds;
 }
 
 BisectionPoint BisectionUnit::evaluateEnds() {
-    leftEnd = workbench.lowerBound;
-    rightEnd = workbench.upperBound;
-    workbench.evalX = leftEnd;
+    leftEnd = workbench.interval.lowerBound;
+    rightEnd = workbench.interval.upperBound;
+    workbench.evaluation.evalX = leftEnd;
     workbench.evaluatePolynomial();
-    if (!workbench.overflowFlag.empty()) return BisectionPoint::SubintervalOverflow;
-    leftValue = workbench.pValue;
-    workbench.evalX = rightEnd;
+    if (!workbench.evaluation.overflowFlag.empty()) return BisectionPoint::SubintervalOverflow;
+    leftValue = workbench.evaluation.pValue;
+    workbench.evaluation.evalX = rightEnd;
     workbench.evaluatePolynomial();
-    if (!workbench.overflowFlag.empty()) return BisectionPoint::SubintervalOverflow;
-    rightValue = workbench.pValue;
+    if (!workbench.evaluation.overflowFlag.empty()) return BisectionPoint::SubintervalOverflow;
+    rightValue = workbench.evaluation.pValue;
     return BisectionPoint::TestSigns;
 }
 
@@ -86,7 +86,7 @@ BisectionPoint BisectionUnit::confirmSubinterval() {
 
 BisectionPoint BisectionUnit::graphSubinterval() {
     workbench.plotGraph();
-    if (!workbench.overflowFlag.empty()) return BisectionPoint::SubintervalOverflow;
+    if (!workbench.evaluation.overflowFlag.empty()) return BisectionPoint::SubintervalOverflow;
     stepCount = 0;
     // The first step follows the graph without waiting for a key.
     return BisectionPoint::HalvingStep;
@@ -95,10 +95,10 @@ BisectionPoint BisectionUnit::graphSubinterval() {
 BisectionPoint BisectionUnit::halvingStep() {
     if (stepCount < largestStepCount) ++stepCount;
     midpoint = (leftEnd + rightEnd) * 0.5F;
-    workbench.evalX = midpoint;
+    workbench.evaluation.evalX = midpoint;
     workbench.evaluatePolynomial();
-    if (!workbench.overflowFlag.empty()) return BisectionPoint::SubintervalOverflow;
-    midValue = workbench.pValue;
+    if (!workbench.evaluation.overflowFlag.empty()) return BisectionPoint::SubintervalOverflow;
+    midValue = workbench.evaluation.pValue;
     if (midValue == 0) return BisectionPoint::RootFound;
     // The end whose sign the midpoint shares moves to it, so the zero stays inside.
     if (oppositeSigns(leftValue, midValue)) {
@@ -152,7 +152,7 @@ BisectionPoint BisectionUnit::askAnotherStep() {
 
 BisectionPoint BisectionUnit::subintervalOverflow() {
     // The flag is cleared before the question, so that the next evaluation starts clean.
-    workbench.overflowFlag.clear();
+    workbench.evaluation.overflowFlag.clear();
     shell.askOnBottomLine(overflowQuestion);
     if (shell.answerText == " ") return BisectionPoint::AskSubinterval;
     pointAfterIteration = HomeworkPoint::EndOfHomework;

@@ -12,7 +12,7 @@
 #include "session/handover.h"
 #include "shell/package_state.h"
 #include "wrappers/key_recorder.h"
-#include "wrappers/key_replay_front_end.h"
+#include "wrappers/key_replay.h"
 #include "wrappers/trace.h"
 #include "wrappers/transcript.h"
 

@@ -68,8 +68,8 @@ HomeworkPoint NewtonUnit::beginIteration() {
 NewtonPoint NewtonUnit::takeGuess() {
     shell.askOnBottomLine(guessQuestion);
     guess[1] = console::textToNumber(shell.answerText);
-    workbench.lowerBound = guess[1];
-    workbench.upperBound = guess[1];
+    workbench.interval.lowerBound = guess[1];
+    workbench.interval.upperBound = guess[1];
     derivative.computeDerivative();
     return NewtonPoint::ComputeSteps;
 }
@@ -77,13 +77,13 @@ NewtonPoint NewtonUnit::takeGuess() {
 NewtonPoint NewtonUnit::computeSteps() {
     for (stepIndex = 1; stepIndex <= newtonSteps; ++stepIndex) {
         const std::size_t k = at(stepIndex);
-        workbench.evalX = guess[k];
+        workbench.evaluation.evalX = guess[k];
         derivative.evaluateDerivative();
-        if (!workbench.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
+        if (!workbench.evaluation.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
         slopeAt[k] = derivative.dpValue;
         workbench.evaluatePolynomial();
-        if (!workbench.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
-        valueAt[k] = workbench.pValue;
+        if (!workbench.evaluation.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
+        valueAt[k] = workbench.evaluation.pValue;
         if (flatTangent(valueAt[k], slopeAt[k])) return NewtonPoint::NoConvergence;
         if (valueAt[k] == 0.0F) return NewtonPoint::ChooseGraphInterval;
         // A huge value over a small slope can leave the range; that is reported as the
@@ -91,13 +91,13 @@ NewtonPoint NewtonUnit::computeSteps() {
         const bool stepTaken =
             console::runGuarded([&] { guess[k + 1] = guess[k] - valueAt[k] / slopeAt[k]; });
         if (!stepTaken) {
-            workbench.overflowFlag = "Y";
+            workbench.evaluation.overflowFlag = "Y";
             return NewtonPoint::IterationOverflow;
         }
-        if (guess[k + 1] < workbench.lowerBound) {
-            workbench.lowerBound = guess[k + 1];
-        } else if (guess[k + 1] > workbench.upperBound) {
-            workbench.upperBound = guess[k + 1];
+        if (guess[k + 1] < workbench.interval.lowerBound) {
+            workbench.interval.lowerBound = guess[k + 1];
+        } else if (guess[k + 1] > workbench.interval.upperBound) {
+            workbench.interval.upperBound = guess[k + 1];
         }
     }
     return NewtonPoint::ChooseGraphInterval;
@@ -117,8 +117,8 @@ NewtonPoint NewtonUnit::noConvergence() {
 }
 
 NewtonPoint NewtonUnit::chooseGraphInterval() {
-    Single& lowerBound = workbench.lowerBound;
-    Single& upperBound = workbench.upperBound;
+    Single& lowerBound = workbench.interval.lowerBound;
+    Single& upperBound = workbench.interval.upperBound;
     const bool widened = console::runGuarded([&] {
         if (lowerBound == upperBound) {
             lowerBound = lowerBound - zeroWidthWidening;
@@ -128,12 +128,12 @@ NewtonPoint NewtonUnit::chooseGraphInterval() {
             upperBound = upperBound + (upperBound - lowerBound) / wideningFraction;
         }
         // The plotter and the guess columns divide by this width, so it must be in range.
-        workbench.intervalWidth = upperBound - lowerBound;
+        workbench.plotter.intervalWidth = upperBound - lowerBound;
     });
     // Guesses so large that the widening by 2 is lost in rounding leave no width to divide
     // by: the same arithmetic error, met before the graph instead of after it.
     if (!widened || !(lowerBound < upperBound)) {
-        workbench.overflowFlag = "Y";
+        workbench.evaluation.overflowFlag = "Y";
         return NewtonPoint::IterationOverflow;
     }
     workbench.makeIntervalLabels();
@@ -142,22 +142,22 @@ NewtonPoint NewtonUnit::chooseGraphInterval() {
 
 void NewtonUnit::computeGuessColumn() {
     const std::size_t n = at(guessNumber);
-    const Single lowerBound = workbench.lowerBound;
-    const Single upperBound = workbench.upperBound;
+    const Single lowerBound = workbench.interval.lowerBound;
+    const Single upperBound = workbench.interval.upperBound;
     const bool inRange = console::runGuarded([&] {
         guessColumn[n] = console::roundToInt16((guess[n] - lowerBound) / (upperBound - lowerBound) *
                                                Single(float(lastGraphColumn)));
     });
-    if (!inRange) workbench.overflowFlag = "Y";
+    if (!inRange) workbench.evaluation.overflowFlag = "Y";
 }
 
 NewtonPoint NewtonUnit::drawGraph() {
     workbench.plotGraph();
-    if (!workbench.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
+    if (!workbench.evaluation.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
     console.printAt(poly::messageRow, 1, shell.blank80);
     guessNumber = 1;
     computeGuessColumn();
-    if (!workbench.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
+    if (!workbench.evaluation.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
     shownStep = 1;
     return NewtonPoint::ReplayStep;
 }
@@ -173,7 +173,7 @@ NewtonPoint NewtonUnit::replayFlatTangent() {
     const std::size_t j = at(shownStep);
     const int16_t column = guessColumn[j];
     const int16_t curveRow = workbench.sampleTable.plotRow[graphColumn(column)];
-    console.drawLine(column, workbench.axisRow, column, curveRow);
+    console.drawLine(column, workbench.plotter.axisRow, column, curveRow);
     console.drawLine(0, curveRow, lastGraphColumn, curveRow);
     console.printAt(poly::messageRow, 1, shell.blank80);
     console.printAt(poly::messageRow, 1, flatTangentText);
@@ -195,13 +195,13 @@ NewtonPoint NewtonUnit::replayTangent() {
     const std::size_t j = at(shownStep);
     guessNumber = int16_t(shownStep + 1);
     computeGuessColumn();
-    if (!workbench.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
+    if (!workbench.evaluation.overflowFlag.empty()) return NewtonPoint::IterationOverflow;
     const int16_t column = guessColumn[j];
     const int16_t curveRow = workbench.sampleTable.plotRow[graphColumn(column)];
     const int16_t nextGuessColumn = guessColumn[j + 1];
     assert(nextGuessColumn >= 0 && nextGuessColumn <= lastGraphColumn);
-    console.drawLine(column, workbench.axisRow, column, curveRow);
-    console.drawLine(column, curveRow, nextGuessColumn, workbench.axisRow);
+    console.drawLine(column, workbench.plotter.axisRow, column, curveRow);
+    console.drawLine(column, curveRow, nextGuessColumn, workbench.plotter.axisRow);
     console.printAt(poly::messageRow, 1, shell.blank80);
     console.printAt(poly::messageRow, 1, stepText);
     console.printNumber(Single(float(shownStep)));
@@ -228,7 +228,7 @@ NewtonPoint NewtonUnit::afterReplay() {
 }
 
 NewtonPoint NewtonUnit::iterationOverflow() {
-    workbench.overflowFlag.clear();
+    workbench.evaluation.overflowFlag.clear();
     shell.askOnBottomLine(overflowQuestion);
     if (shell.answerText == " ") return NewtonPoint::TakeGuess;
     pointAfterIteration = HomeworkPoint::EndOfHomework;

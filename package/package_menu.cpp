@@ -10,7 +10,7 @@ namespace package {
 
 namespace {
 // The package menu's one question takes an item from 1 to 3: a unit, or the end.
-const shell::KeySet oneToThree{'1', '3', "", 0, 0, "", shell::Shell::TRUE};
+const shell::KeySet packageItems{'1', '3', "", 0, 0, "", shell::Shell::TRUE};
 }  // namespace
 
 PackageMenu::PackageMenu(console::Console& programConsole, shell::PackageState handedIn)
@@ -18,10 +18,10 @@ PackageMenu::PackageMenu(console::Console& programConsole, shell::PackageState h
 
 void PackageMenu::run(console::StartKind start) {
     shell.buildBlanks();
-    shell.keySetTable[std::size_t(shell::OneToThree)] = oneToThree;
+    shell.keySetTable[std::size_t(shell::PackageItems)] = packageItems;
     if (start == console::StartKind::Chained) ++shell.packageState.returnCount;
     shell.drawPackageMenu();
-    shell.askSelectTopic(shell::OneToThree);
+    shell.askSelectTopic(shell::PackageItems);
     shell.choice = console::textToNumber(shell.answerText);
     for (const shell::UnitIdentity* unit : shell::packageUnits)
         if (shell.choice == float(unit->packageMenuItem - '0'))

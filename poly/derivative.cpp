@@ -13,13 +13,13 @@ void Derivative::computeDerivative() {
 
 void Derivative::evaluateDerivative() {
     const int16_t degree = bench.polynomial.degree;
-    const Single evalX = bench.evalX;
+    const Single evalX = bench.evaluation.evalX;
     dpValue = derivCoeff[std::size_t(degree)];
     const bool completed = console::runGuarded([&] {
         for (int16_t i = int16_t(degree - 2); i >= 0; --i)
             dpValue = dpValue * evalX + derivCoeff[std::size_t(i + 1)];
     });
-    if (!completed) bench.overflowFlag = "Y";
+    if (!completed) bench.evaluation.overflowFlag = "Y";
 }
 
 }  // namespace poly

@@ -15,18 +15,18 @@ Workbench::Workbench(console::Console& programConsole, shell::PackageState hande
 
 void Workbench::evaluatePolynomial() {
     const int16_t degree = polynomial.degree;
-    pValue = polynomial.coeff[std::size_t(degree)];
+    evaluation.pValue = polynomial.coeff[std::size_t(degree)];
     // Horner's scheme, highest power first; the first overflowing operation ends it. The sum
     // is kept in a local that the trap never reads, so that it stays in a register, and an
     // overflow leaves pValue at its first, partial value.
     const bool completed = console::runGuarded([&] {
-        Single value = pValue;
-        const Single x = evalX;
+        Single value = evaluation.pValue;
+        const Single x = evaluation.evalX;
         for (int16_t i = int16_t(degree - 1); i >= 0; --i)
             value = value * x + polynomial.coeff[std::size_t(i)];
-        pValue = value;
+        evaluation.pValue = value;
     });
-    if (!completed) overflowFlag = "Y";
+    if (!completed) evaluation.overflowFlag = "Y";
 }
 
 }  // namespace poly

@@ -8,6 +8,7 @@ namespace poly {
 
 using console::integerPartToInt16;
 using console::numberText;
+using console::numberTextWithin;
 
 namespace {
 
@@ -28,58 +29,76 @@ void printLabel(console::Console& console, int16_t row, int16_t column, const st
     console.printAt(row, column, text);
 }
 
+constexpr std::size_t lowerEndWidth = 6;
+constexpr std::size_t tickLabelWidth = 8;
+
+// The lower end's label: lowerText, or the same number with fewer digits where its exponent
+// form is too long for the field. lowerText has no place for a plus sign, so the number is
+// given one more character and its blank taken off again.
+std::string lowerEndLabel(const std::string& lowerText, Single lowerBound) {
+    if (lowerText.size() <= lowerEndWidth) return lowerText;
+    const bool signless = lowerBound >= 0;
+    std::string text = numberTextWithin(lowerBound, lowerEndWidth + (signless ? 1 : 0));
+    if (signless) text.erase(0, 1);
+    return text;
+}
+
 int16_t textColumnOf(int16_t pixelColumn) { return integerPartToInt16(Single(float(pixelColumn)) / 8.0F); }
 
 }  // namespace
 
 void Workbench::placeHorizontalLabels() {
-    if (axisRow < 20) {
-        tickRow = axisRow;
-        labelRow = int16_t(integerPartToInt16(Single(float(axisRow)) / 8.0F + 0.4F) + 2);
+    if (plotter.axisRow < 20) {
+        plotter.tickRow = plotter.axisRow;
+        plotter.labelRow = int16_t(integerPartToInt16(Single(float(plotter.axisRow)) / 8.0F + 0.4F) + 2);
     } else {
-        tickRow = int16_t(axisRow - 2);
-        labelRow = integerPartToInt16(Single(float(axisRow - 1)) / 8.0F);
+        plotter.tickRow = int16_t(plotter.axisRow - 2);
+        plotter.labelRow = integerPartToInt16(Single(float(plotter.axisRow - 1)) / 8.0F);
     }
 }
 
 void Workbench::drawHorizontalTicksAndLabels() {
-    if (!(lowerBound < 0 && upperBound > 0)) {
-        for (int16_t k = 0; k <= 9; ++k) console.putXor(int16_t(64 * k), tickRow, xAxisTick);
-        console.putXor(lastPlotColumn, tickRow, xAxisTick);
-        printLabel(console, labelRow, 1, inField(lowerText, 6));
+    if (!(interval.lowerBound < 0 && interval.upperBound > 0)) {
+        for (int16_t k = 0; k <= 9; ++k) console.putXor(int16_t(64 * k), plotter.tickRow, images.xAxisTick);
+        console.putXor(lastPlotColumn, plotter.tickRow, images.xAxisTick);
+        printLabel(console, plotter.labelRow, 1,
+                   inField(lowerEndLabel(interval.lowerText, interval.lowerBound), lowerEndWidth));
         for (int16_t k = 1; k <= 9; ++k) {
-            const Single value = Single(float(k)) * intervalWidth / 10.0F + lowerBound;
-            printLabel(console, labelRow, int16_t(8 * k - 1), inField(numberText(value), 8));
+            const Single value = Single(float(k)) * plotter.intervalWidth / 10.0F + interval.lowerBound;
+            printLabel(console, plotter.labelRow, int16_t(8 * k - 1),
+                       inField(numberTextWithin(value, tickLabelWidth), tickLabelWidth));
         }
-        if (upperText.size() < 6) printLabel(console, labelRow, int16_t(81 - upperText.size()), upperText);
+        if (interval.upperText.size() < 6)
+            printLabel(console, plotter.labelRow, int16_t(81 - interval.upperText.size()),
+                       interval.upperText);
         return;
     }
     for (int16_t k = 1; k <= 9; ++k) {
-        const int16_t p = int16_t(axisColumn + 64 * k);
+        const int16_t p = int16_t(plotter.axisColumn + 64 * k);
         if (p > lastPlotColumn) break;
-        console.putXor(p, tickRow, xAxisTick);
-        const std::string label = numberText(Single(float(k)) * intervalWidth / 10.0F);
+        console.putXor(p, plotter.tickRow, images.xAxisTick);
+        const std::string label = numberText(Single(float(k)) * plotter.intervalWidth / 10.0F);
         const int16_t column = int16_t(textColumnOf(p) - 2);
-        if (column + int(label.size()) <= 80) printLabel(console, labelRow, column, label);
+        if (column + int(label.size()) <= 80) printLabel(console, plotter.labelRow, column, label);
     }
     for (int16_t k = 1; k <= 9; ++k) {
-        const int16_t p = int16_t(axisColumn - 64 * k);
+        const int16_t p = int16_t(plotter.axisColumn - 64 * k);
         if (p < 0) break;
-        console.putXor(p, tickRow, xAxisTick);
-        const std::string label = numberText(Single(float(-k)) * intervalWidth / 10.0F);
+        console.putXor(p, plotter.tickRow, images.xAxisTick);
+        const std::string label = numberText(Single(float(-k)) * plotter.intervalWidth / 10.0F);
         int16_t column = textColumnOf(p);
         if (column == 0) column = 1;
-        printLabel(console, labelRow, column, label);
+        printLabel(console, plotter.labelRow, column, label);
     }
 }
 
 void Workbench::placeVerticalScale() {
-    if (axisColumn > 560) {
-        tickColumn = int16_t(axisColumn - 2);
-        labelColumn = int16_t(textColumnOf(tickColumn) - 7);
+    if (plotter.axisColumn > 560) {
+        plotter.tickColumn = int16_t(plotter.axisColumn - 2);
+        plotter.labelColumn = int16_t(textColumnOf(plotter.tickColumn) - 7);
     } else {
-        tickColumn = axisColumn;
-        labelColumn = int16_t(textColumnOf(axisColumn) + 2);
+        plotter.tickColumn = plotter.axisColumn;
+        plotter.labelColumn = int16_t(textColumnOf(plotter.axisColumn) + 2);
     }
 }
 
@@ -87,42 +106,44 @@ void Workbench::drawVerticalTicksAndLabels() {
     const Single sampleMin = sampleTable.sampleMin;
     const Single sampleMax = sampleTable.sampleMax;
     auto printValue = [&](int16_t row, Single value) {
-        printLabel(console, row, labelColumn, numberText(value));
+        printLabel(console, row, plotter.labelColumn, numberText(value));
     };
     if (!(sampleMin < 0 && sampleMax > 0)) {
-        for (int16_t k = 0; k <= 9; ++k) console.putXor(tickColumn, int16_t(16 * k), yAxisTick);
-        console.putXor(tickColumn, lastPlotPixelRow, yAxisTick);
-        if (axisRow == 0) {
-            for (int16_t k = 1; k <= 5; ++k) printValue(int16_t(4 * k), Single(float(-k)) * valueSpan / 5.0F);
+        for (int16_t k = 0; k <= 9; ++k)
+            console.putXor(plotter.tickColumn, int16_t(16 * k), images.yAxisTick);
+        console.putXor(plotter.tickColumn, lastPlotPixelRow, images.yAxisTick);
+        if (plotter.axisRow == 0) {
+            for (int16_t k = 1; k <= 5; ++k)
+                printValue(int16_t(4 * k), Single(float(-k)) * plotter.valueSpan / 5.0F);
         } else {
             for (int16_t k = 1; k <= 4; ++k)
-                printValue(int16_t(20 - 4 * k), Single(float(k)) * valueSpan / 5.0F);
+                printValue(int16_t(20 - 4 * k), Single(float(k)) * plotter.valueSpan / 5.0F);
             printValue(1, sampleMax);
         }
         return;
     }
     for (int16_t k = 1; k <= 9; ++k) {
-        const int16_t y = int16_t(axisRow - 16 * k);
+        const int16_t y = int16_t(plotter.axisRow - 16 * k);
         if (y < 0) break;
-        console.putXor(tickColumn, y, yAxisTick);
+        console.putXor(plotter.tickColumn, y, images.yAxisTick);
     }
     for (int16_t k = 1; k <= 4; ++k) {
         // Rounded down: when axisRow - 32k is -15 to -9 the row is -1 and the label is dropped.
-        int16_t row = int16_t(integerPartToInt16(Single(float(axisRow - 32 * k)) / 8.0F) + 1);
+        int16_t row = int16_t(integerPartToInt16(Single(float(plotter.axisRow - 32 * k)) / 8.0F) + 1);
         if (row < 0) break;
         if (row == 0) row = 1;
-        printValue(row, Single(float(k)) * valueSpan / 5.0F);
+        printValue(row, Single(float(k)) * plotter.valueSpan / 5.0F);
     }
     for (int16_t k = 1; k <= 9; ++k) {
-        const int16_t y = int16_t(axisRow + 16 * k);
+        const int16_t y = int16_t(plotter.axisRow + 16 * k);
         if (y > lastPlotPixelRow) break;
-        console.putXor(tickColumn, y, yAxisTick);
+        console.putXor(plotter.tickColumn, y, images.yAxisTick);
     }
     for (int16_t k = 1; k <= 4; ++k) {
-        int16_t row = int16_t(integerPartToInt16(Single(float(axisRow + 32 * k)) / 8.0F) + 1);
+        int16_t row = int16_t(integerPartToInt16(Single(float(plotter.axisRow + 32 * k)) / 8.0F) + 1);
         if (row > 20) break;
         if (row == 19) row = 20;
-        printValue(row, Single(float(-k)) * valueSpan / 5.0F);
+        printValue(row, Single(float(-k)) * plotter.valueSpan / 5.0F);
     }
 }
 

@@ -10,18 +10,20 @@ using console::integerPartToInt16;
 void Workbench::plotGraph() {
     // The blank80 of every row of the plot area, a row at a time.
     console.blankRows(1, lastPlotTextRow);
-    noVerticalAxis = shell::Shell::FALSE;
-    intervalWidth = upperBound - lowerBound;
+    plotter.noVerticalAxis = shell::Shell::FALSE;
+    plotter.intervalWidth = interval.upperBound - interval.lowerBound;
     // The signs are compared rather than their product, which underflows to 0 for two
     // tiny bounds and would put the axis of an interval without 0 far off the screen.
-    if ((lowerBound > 0 && upperBound > 0) || (lowerBound < 0 && upperBound < 0)) {
-        noVerticalAxis = shell::Shell::TRUE;
-        axisColumn = 320;
+    if ((interval.lowerBound > 0 && interval.upperBound > 0) ||
+        (interval.lowerBound < 0 && interval.upperBound < 0)) {
+        plotter.noVerticalAxis = shell::Shell::TRUE;
+        plotter.axisColumn = 320;
     } else {
-        axisColumn = integerPartToInt16(absoluteValue(lowerBound) * float(lastPlotColumn) / intervalWidth);
+        plotter.axisColumn = integerPartToInt16(absoluteValue(interval.lowerBound) * float(lastPlotColumn) /
+                                                plotter.intervalWidth);
     }
     sampleInterval();
-    if (overflowFlag == "Y") return;
+    if (evaluation.overflowFlag == "Y") return;
     // From here on an overflow or a division by zero ends the drawing where it stands.
     const bool completed = console::runGuarded([&] {
         chooseVerticalScale();
@@ -32,28 +34,28 @@ void Workbench::plotGraph() {
         drawVerticalTicksAndLabels();
         drawCurve();
     });
-    if (!completed) overflowFlag = "Y";
+    if (!completed) evaluation.overflowFlag = "Y";
 }
 
 void Workbench::chooseVerticalScale() {
     const Single sampleMin = sampleTable.sampleMin;
     const Single sampleMax = sampleTable.sampleMax;
     if (sampleMin <= 0 && sampleMax >= 0) {
-        valueSpan = absoluteValue(sampleMin) + sampleMax;
-        axisRow = integerPartToInt16(sampleMax * float(lastPlotPixelRow) / valueSpan);
+        plotter.valueSpan = absoluteValue(sampleMin) + sampleMax;
+        plotter.axisRow = integerPartToInt16(sampleMax * float(lastPlotPixelRow) / plotter.valueSpan);
     } else if (sampleMin > 0) {
-        valueSpan = sampleMax;
-        axisRow = lastPlotPixelRow;
+        plotter.valueSpan = sampleMax;
+        plotter.axisRow = lastPlotPixelRow;
     } else {
-        valueSpan = absoluteValue(sampleMin);
-        axisRow = 0;
+        plotter.valueSpan = absoluteValue(sampleMin);
+        plotter.axisRow = 0;
     }
 }
 
 void Workbench::drawAxes() {
-    for (int16_t x = 0; x < plotColumns; ++x) console.setPixel(x, axisRow);
-    if (noVerticalAxis == shell::Shell::FALSE)
-        for (int16_t y = 0; y <= lastPlotPixelRow; ++y) console.setPixel(axisColumn, y);
+    for (int16_t x = 0; x < plotColumns; ++x) console.setPixel(x, plotter.axisRow);
+    if (plotter.noVerticalAxis == shell::Shell::FALSE)
+        for (int16_t y = 0; y <= lastPlotPixelRow; ++y) console.setPixel(plotter.axisColumn, y);
 }
 
 void Workbench::drawCurve() {
@@ -63,9 +65,9 @@ void Workbench::drawCurve() {
         const Single sample = sampleTable.sample[std::size_t(i)];
         int16_t& row = sampleTable.plotRow[std::size_t(i)];
         if (sampleMin < 0 && sampleMax < 0) {
-            row = integerPartToInt16(-sample * float(lastPlotPixelRow) / valueSpan);
+            row = integerPartToInt16(-sample * float(lastPlotPixelRow) / plotter.valueSpan);
         } else {
-            row = integerPartToInt16((sampleMax - sample) * float(lastPlotPixelRow) / valueSpan);
+            row = integerPartToInt16((sampleMax - sample) * float(lastPlotPixelRow) / plotter.valueSpan);
         }
         console.setPixel(i, row);
     }

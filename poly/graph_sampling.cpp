@@ -4,22 +4,23 @@ namespace poly {
 
 void Workbench::sampleInterval() {
     auto& table = sampleTable;
-    evalX = lowerBound;
+    evaluation.evalX = interval.lowerBound;
     evaluatePolynomial();
-    if (overflowFlag == "Y") return;
-    table.sampleMax = pValue;
-    table.sampleMin = pValue;
-    table.sample[0] = pValue;
+    if (evaluation.overflowFlag == "Y") return;
+    table.sampleMax = evaluation.pValue;
+    table.sampleMin = evaluation.pValue;
+    table.sample[0] = evaluation.pValue;
     for (int16_t i = 1; i < plotColumns; ++i) {
         // Product, quotient, sum, each rounded, so that column 639 is lowerBound + intervalWidth.
-        evalX = Single(float(i)) * intervalWidth / float(lastPlotColumn) + lowerBound;
+        evaluation.evalX =
+            Single(float(i)) * plotter.intervalWidth / float(lastPlotColumn) + interval.lowerBound;
         evaluatePolynomial();
-        if (overflowFlag == "Y") return;
-        table.sample[std::size_t(i)] = pValue;
-        if (pValue > table.sampleMax) {
-            table.sampleMax = pValue;
-        } else if (pValue < table.sampleMin) {
-            table.sampleMin = pValue;
+        if (evaluation.overflowFlag == "Y") return;
+        table.sample[std::size_t(i)] = evaluation.pValue;
+        if (evaluation.pValue > table.sampleMax) {
+            table.sampleMax = evaluation.pValue;
+        } else if (evaluation.pValue < table.sampleMin) {
+            table.sampleMin = evaluation.pValue;
         }
     }
 }

@@ -14,11 +14,11 @@ void Workbench::prepareGraphicsScreen() {
     console.setPixel(2, 1);
     console.setPixel(2, 2);
     console.setPixel(2, 3);
-    xAxisTick = console.capture(2, 1, 2, 3);
+    images.xAxisTick = console.capture(2, 1, 2, 3);
     console.setPixel(4, 2);
     console.setPixel(5, 2);
     console.setPixel(6, 2);
-    yAxisTick = console.capture(4, 2, 6, 2);
+    images.yAxisTick = console.capture(4, 2, 6, 2);
 }
 
 void Workbench::prepareLessonScreen() {
@@ -27,8 +27,8 @@ void Workbench::prepareLessonScreen() {
     console.drawLine(7, 0, 0, 2);
     console.drawLine(0, 2, 7, 5);
     console.drawLine(7, 6, 0, 6);
-    lessOrEqualImage = console.capture(0, 0, 7, 7);
-    lessOrEqualImage.character = lessOrEqualCode;
+    images.lessOrEqualImage = console.capture(0, 0, 7, 7);
+    images.lessOrEqualImage.character = lessOrEqualCode;
     console.printAt(1, 1, " ");
     const int16_t frame[][2] = {{0, 0}, {639, 0}, {639, 164}, {0, 164}, {0, 0}};
     for (std::size_t i = 0; i + 1 < std::size(frame); ++i)

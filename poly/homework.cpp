@@ -66,10 +66,10 @@ HomeworkPoint Workbench::showGraphOffer() {
 }
 
 HomeworkPoint Workbench::askInterval() {
-    lowerBoundQuestion = "WHAT IS THE LOWER BOUND OF YOUR INTERVAL ?";
-    upperBoundQuestion = "WHAT IS THE UPPER BOUND OF YOUR INTERVAL ?";
+    interval.lowerBoundQuestion = "WHAT IS THE LOWER BOUND OF YOUR INTERVAL ?";
+    interval.upperBoundQuestion = "WHAT IS THE UPPER BOUND OF YOUR INTERVAL ?";
     askBounds();
-    if (intervalEmpty == shell::Shell::TRUE) return HomeworkPoint::AskInterval;
+    if (interval.intervalEmpty == shell::Shell::TRUE) return HomeworkPoint::AskInterval;
     makeIntervalLabels();
     return HomeworkPoint::KeepOrChangeInterval;
 }
@@ -84,8 +84,8 @@ HomeworkPoint Workbench::keepOrChangeInterval() {
     if (shell.answerText == "1") return homework.changeIntervalPoint;
     if (homework.offerBlanking == OfferBlanking::AfterIntervalKept) blankOffer();
     plotGraph();
-    if (overflowFlag.empty()) return HomeworkPoint::OfferGraph;
-    overflowFlag.clear();
+    if (evaluation.overflowFlag.empty()) return HomeworkPoint::OfferGraph;
+    evaluation.overflowFlag.clear();
     shell.askOnBottomLine(homework.overflowQuestion);
     return shell.answerText == " " ? HomeworkPoint::AskInterval : homework.overflowOtherPoint;
 }

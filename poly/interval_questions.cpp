@@ -20,30 +20,32 @@ shell::Question boundQuestion(const std::string& text) {
 }  // namespace
 
 void Workbench::askBounds() {
-    shell.askOnBottomLine(boundQuestion(lowerBoundQuestion));
-    lowerBound = console::textToNumber(shell.answerText);
-    shell.askOnBottomLine(boundQuestion(upperBoundQuestion));
-    upperBound = console::textToNumber(shell.answerText);
-    intervalEmpty = lowerBound == upperBound ? shell::Shell::TRUE : shell::Shell::FALSE;
-    if (intervalEmpty == shell::Shell::TRUE) {
+    shell.askOnBottomLine(boundQuestion(interval.lowerBoundQuestion));
+    interval.lowerBound = console::textToNumber(shell.answerText);
+    shell.askOnBottomLine(boundQuestion(interval.upperBoundQuestion));
+    interval.upperBound = console::textToNumber(shell.answerText);
+    interval.intervalEmpty =
+        interval.lowerBound == interval.upperBound ? shell::Shell::TRUE : shell::Shell::FALSE;
+    if (interval.intervalEmpty == shell::Shell::TRUE) {
         shell.askOnBottomLine(emptyIntervalNotice);
         return;
     }
-    if (lowerBound > upperBound) std::swap(lowerBound, upperBound);
+    if (interval.lowerBound > interval.upperBound) std::swap(interval.lowerBound, interval.upperBound);
 }
 
 void Workbench::makeIntervalLabels() {
-    upperText = console::numberText(upperBound);
-    lowerText = console::numberText(lowerBound);
+    interval.upperText = console::numberText(interval.upperBound);
+    interval.lowerText = console::numberText(interval.lowerBound);
     // The lower end's label has no blank for its plus sign; the upper end's keeps it.
-    if (lowerBound >= 0) lowerText.erase(0, 1);
+    if (interval.lowerBound >= 0) interval.lowerText.erase(0, 1);
 }
 
 void Workbench::askKeepOrChangeInterval() {
     // A long interval line runs into the answer cell and past the row's end, where the
     // console cuts it off; the question is asked all the same.
     shell.askOnBottomLine(
-        {"INTERVAL IS [" + lowerText + "," + upperText + "]" + keepOrChangeText, shell::SpaceOrOne});
+        {"INTERVAL IS [" + interval.lowerText + "," + interval.upperText + "]" + keepOrChangeText,
+         shell::SpaceOrOne});
 }
 
 }  // namespace poly

@@ -26,7 +26,7 @@ struct StepDrawer {
         bench.console.drawLine(mark.column, mark.fromRow, mark.column, curveRow);
     }
     void operator()(const LessOrEqualSign& sign) const {
-        bench.console.putXor(sign.x, sign.y, bench.lessOrEqualImage);
+        bench.console.putXor(sign.x, sign.y, bench.images.lessOrEqualImage);
     }
     void operator()(const BodyCleared&) const { bench.shell.clearBody(); }
 };

@@ -75,23 +75,23 @@ std::string signTextOf(Single value) { return value > 0.0F ? "+" : "-"; }
 
 void Workbench::checkSignPosition() {
     // A "-" in the first character is the number's sign; anywhere later it is a typing slip.
-    answerRefused = shell::Shell::FALSE;
+    entry.answerRefused = shell::Shell::FALSE;
     if (shell.answerText.find('-', 1) == std::string::npos) return;
     shell.askOnBottomLine(misplacedSignNotice);
-    answerRefused = shell::Shell::TRUE;
+    entry.answerRefused = shell::Shell::TRUE;
 }
 
 // A routine that names its own point runs again: that is how a refused answer is asked anew.
 void Workbench::readPolynomial() {
-    entryPoint = EntryPoint::StartLine;
-    runFlow(*this, entrySteps, entryPoint, EntryPoint::Kept);
+    entry.entryPoint = EntryPoint::StartLine;
+    runFlow(*this, entrySteps, entry.entryPoint, EntryPoint::Kept);
 }
 
 EntryPoint Workbench::startLine() {
     console.printAt(exponentRow, 1, shell.blank80);
     console.printAt(polynomialRow, 1, shell.blank80);
     console.printAt(polynomialRow, 1, std::string(polynomialLabel) + " ");
-    nextColumn = firstTermColumn;
+    entry.nextColumn = firstTermColumn;
     return EntryPoint::AskDegree;
 }
 
@@ -99,34 +99,34 @@ EntryPoint Workbench::askDegree() {
     shell.askOnBottomLine(degreeQuestion);
     polynomial.degree = console::roundToInt16(console::textToNumber(shell.answerText));
     if (polynomial.degree == 0) return EntryPoint::AskDegree;
-    currentPower = polynomial.degree;
+    entry.currentPower = polynomial.degree;
     return EntryPoint::AskCoefficient;
 }
 
 EntryPoint Workbench::askCoefficient() {
-    powerText = console::integerText(currentPower).substr(1);
-    shell.askOnBottomLine(coefficientQuestion(powerText));
+    entry.powerText = console::integerText(entry.currentPower).substr(1);
+    shell.askOnBottomLine(coefficientQuestion(entry.powerText));
     checkSignPosition();
-    if (answerRefused == shell::Shell::TRUE) return EntryPoint::AskCoefficient;
+    if (entry.answerRefused == shell::Shell::TRUE) return EntryPoint::AskCoefficient;
     const Single typed = console::textToNumber(shell.answerText);
-    if (currentPower == polynomial.degree && typed == 0.0F) {
+    if (entry.currentPower == polynomial.degree && typed == 0.0F) {
         shell.askOnBottomLine(nonZeroNotice);
         return EntryPoint::AskCoefficient;
     }
-    polynomial.coeff[std::size_t(currentPower)] = typed;
+    polynomial.coeff[std::size_t(entry.currentPower)] = typed;
     // A zero coefficient adds nothing to the line.
     return typed == 0.0F ? EntryPoint::TestSpace : EntryPoint::TestTermLength;
 }
 
 EntryPoint Workbench::testTermLength() {
-    const Single coefficient = polynomial.coeff[std::size_t(currentPower)];
+    const Single coefficient = polynomial.coeff[std::size_t(entry.currentPower)];
     const Single magnitude = console::absoluteValue(coefficient);
-    magnitudeText = console::numberText(magnitude).substr(1);
-    signText = signTextOf(coefficient);
-    termEnd = int16_t(nextColumn + 2);
-    if (currentPower > 1) termEnd = int16_t(termEnd + int16_t(powerText.size()));
-    if (magnitude != 1.0F) termEnd = int16_t(termEnd + int16_t(magnitudeText.size()) + 1);
-    if (termEnd <= lastLineColumn) return EntryPoint::ShowTerm;
+    entry.magnitudeText = console::numberText(magnitude).substr(1);
+    entry.signText = signTextOf(coefficient);
+    entry.termEnd = int16_t(entry.nextColumn + 2);
+    if (entry.currentPower > 1) entry.termEnd = int16_t(entry.termEnd + int16_t(entry.powerText.size()));
+    if (magnitude != 1.0F) entry.termEnd = int16_t(entry.termEnd + int16_t(entry.magnitudeText.size()) + 1);
+    if (entry.termEnd <= lastLineColumn) return EntryPoint::ShowTerm;
     shell.askOnBottomLine(termTooLongNotice);
     return EntryPoint::AskCoefficient;
 }
@@ -134,42 +134,42 @@ EntryPoint Workbench::testTermLength() {
 EntryPoint Workbench::showTerm() {
     // A leading "+" is left out: the blank before the number (or before the X) then falls
     // on the blank after "P(X)=".
-    if (currentPower == polynomial.degree && signText == "+")
-        console.locate(polynomialRow, int16_t(nextColumn - 1));
+    if (entry.currentPower == polynomial.degree && entry.signText == "+")
+        console.locate(polynomialRow, int16_t(entry.nextColumn - 1));
     else
-        console.printAt(polynomialRow, nextColumn, signText);
-    const Single magnitude = console::absoluteValue(polynomial.coeff[std::size_t(currentPower)]);
+        console.printAt(polynomialRow, entry.nextColumn, entry.signText);
+    const Single magnitude = console::absoluteValue(polynomial.coeff[std::size_t(entry.currentPower)]);
     if (magnitude != 1.0F) console.print(console::numberText(magnitude));
     console.print(" X");
-    nextColumn = columnAfterPrinting(console);
-    if (nextColumn == pastTheLine) return EntryPoint::TestSpace;
-    if (currentPower == 1) {
-        nextColumn = int16_t(nextColumn + 1);
+    entry.nextColumn = columnAfterPrinting(console);
+    if (entry.nextColumn == pastTheLine) return EntryPoint::TestSpace;
+    if (entry.currentPower == 1) {
+        entry.nextColumn = int16_t(entry.nextColumn + 1);
     } else {
-        console.printAt(exponentRow, nextColumn, powerText);
-        nextColumn = columnAfterPrinting(console);
+        console.printAt(exponentRow, entry.nextColumn, entry.powerText);
+        entry.nextColumn = columnAfterPrinting(console);
     }
     return EntryPoint::TestSpace;
 }
 
 EntryPoint Workbench::testSpace() {
-    if (nextColumn > threeColumnsLeft) {
-        zeroCoefficients(polynomial, int16_t(currentPower - 1), 0);
+    if (entry.nextColumn > threeColumnsLeft) {
+        zeroCoefficients(polynomial, int16_t(entry.currentPower - 1), 0);
         return EntryPoint::ConfirmFullLine;
     }
-    if (nextColumn == threeColumnsLeft && currentPower > 2) {
+    if (entry.nextColumn == threeColumnsLeft && entry.currentPower > 2) {
         shell.askOnBottomLine(limitedSpaceQuestion);
         if (shell.answerText == "1") return EntryPoint::ForceXTerm;
-        zeroCoefficients(polynomial, int16_t(currentPower - 1), 1);
+        zeroCoefficients(polynomial, int16_t(entry.currentPower - 1), 1);
         return EntryPoint::AskConstant;
     }
-    if (currentPower == 1) return EntryPoint::AskConstant;
-    currentPower = int16_t(currentPower - 1);
+    if (entry.currentPower == 1) return EntryPoint::AskConstant;
+    entry.currentPower = int16_t(entry.currentPower - 1);
     return EntryPoint::AskCoefficient;
 }
 
 EntryPoint Workbench::forceXTerm() {
-    zeroCoefficients(polynomial, int16_t(currentPower - 1), 2);
+    zeroCoefficients(polynomial, int16_t(entry.currentPower - 1), 2);
     shell.askOnBottomLine(signOfXQuestion);
     const bool minus = shell.answerText == "-";
     polynomial.coeff[1] = minus ? -1.0F : 1.0F;
@@ -182,7 +182,7 @@ EntryPoint Workbench::forceXTerm() {
 EntryPoint Workbench::askConstant() {
     shell.askOnBottomLine(constantQuestion);
     checkSignPosition();
-    if (answerRefused == shell::Shell::TRUE) return EntryPoint::AskConstant;
+    if (entry.answerRefused == shell::Shell::TRUE) return EntryPoint::AskConstant;
     polynomial.coeff[0] = console::textToNumber(shell.answerText);
     // A zero constant term adds nothing to the line.
     return polynomial.coeff[0] == 0.0F ? EntryPoint::ConfirmPolynomial : EntryPoint::ShowConstant;
@@ -190,14 +190,14 @@ EntryPoint Workbench::askConstant() {
 
 EntryPoint Workbench::showConstant() {
     const Single magnitude = console::absoluteValue(polynomial.coeff[0]);
-    signText = signTextOf(polynomial.coeff[0]);
-    magnitudeText = console::numberText(magnitude).substr(1);
-    termEnd = int16_t(int16_t(magnitudeText.size()) + nextColumn + 1);
-    if (termEnd > lastLineColumn) {
+    entry.signText = signTextOf(polynomial.coeff[0]);
+    entry.magnitudeText = console::numberText(magnitude).substr(1);
+    entry.termEnd = int16_t(int16_t(entry.magnitudeText.size()) + entry.nextColumn + 1);
+    if (entry.termEnd > lastLineColumn) {
         shell.askOnBottomLine(constantTooLongNotice);
         return EntryPoint::AskConstant;
     }
-    console.printAt(polynomialRow, nextColumn, signText + console::numberText(magnitude));
+    console.printAt(polynomialRow, entry.nextColumn, entry.signText + console::numberText(magnitude));
     return EntryPoint::ConfirmPolynomial;
 }
 

@@ -22,8 +22,9 @@ enum KeySetName : int16_t {
     PlusOrMinus,
     SignedDecimal,
     SpaceOrE,
-    // The package menu's own set, after the units' eleven; only the package menu fills its row.
-    OneToThree,
+    // The package menu's own set, the keys of its items, after the units' eleven; only the
+    // package menu fills its row.
+    PackageItems,
 };
 
 struct KeySet {

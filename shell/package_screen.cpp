@@ -13,13 +13,6 @@ namespace {
 const char* const quitItem = "   QUIT";
 }  // namespace
 
-void Shell::buildBlanks() {
-    blank78 = std::string(78, ' ');
-    blank76 = std::string(76, ' ');
-    blank80 = std::string(80, ' ');
-    blank79 = std::string(79, ' ');
-}
-
 void Shell::drawPackageMenu() {
     console.setTextScreen();
     console.hideCursor();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "shell/screen_layout.h"
 #include "shell/shell.h"
 
@@ -48,7 +50,10 @@ void Shell::askOnBottomLine(const Question& question) {
     console.printAt(bottomLineRow, 1, promptText);
     fieldRow = bottomLineRow;
     editField();
-    console.printAt(bottomLineRow, 1, blank78);
+    // A question longer than the blanked columns ran on into columns 79 and 80: blank what
+    // it printed there too, or its last letters stay beside every later question.
+    const std::size_t printed = std::min(promptText.size(), blank80.size());
+    console.printAt(bottomLineRow, 1, printed > blank78.size() ? blank80.substr(0, printed) : blank78);
 }
 
 void Shell::takePromptKey(const Question& question) {

@@ -22,11 +22,23 @@ public:
 
     Shell(console::Console& programConsole, PackageState handedIn, UnitProfile unitProfile);
 
+    // The console the program draws on.
+    console::Console& console;
+    // What the package carries from program to program.
+    PackageState packageState;
+    // The program's menu title and credit line.
+    UnitProfile profile;
+
     // Start-up: keeps the inherited screen and enters the main menu with the unit's work;
     // never returns.
     [[noreturn]] void startUp(UnitWork& work);
     void buildBlanks();
     void buildKeySetTable();
+    // Rows of blanks, each as wide as its name says, that the routines clear with.
+    std::string blank76, blank78, blank79, blank80;
+    // The key sets, indexed by their names.
+    KeySetTable keySetTable;
+
     // The package menu's frame, title and items.
     void drawPackageMenu();
     // The screen the package menu leaves behind when it starts a unit, for a unit that was
@@ -38,6 +50,16 @@ public:
     void editField();
     void clearField();
     void readFieldText();
+    KeySetName keySet = SpaceOrOne;  // the set readKey accepts keys of
+    int16_t keyCode = 0;             // the key readKey took: its character's code, or its scan code
+    std::string keyText;             // the key's one character, a small letter as its capital
+    int16_t fieldRow = 1;            // the field's row
+    int16_t fieldColumn = 1;         // the field's first column
+    int16_t fieldWidth = 1;          // the field's width, in cells
+    std::string answerText;          // what the field held when it ended, blanks after it
+    int16_t cursorColumn = 1;        // where the next key typed goes; the field cursor stands there
+    int16_t lastColumn = 1;          // the field's last cell, fieldColumn + fieldWidth - 1
+    int16_t finished = FALSE;        // TRUE once Enter or a full field ends the field
 
     // Frame.
     void drawRule();
@@ -60,35 +82,18 @@ public:
     void askContinueOrMenuBottom();
     void askEndOfUnit();
     void askTryAnotherPolynomial();
+    // The question being asked.
+    std::string promptText;
 
     // Main menu and leaving: items 1 and 2 are the unit's work.
     [[noreturn]] void showMainMenu(UnitWork& work);
     void returnToMenu();
+    // The number of the menu item chosen, answerText read as a number: the main menu's or
+    // the package menu's.
+    console::Single choice;
 
     void setNormalColours();
     void setHighlightColours();
-
-    console::Console& console;
-    PackageState packageState;
-    UnitProfile profile;
-    KeySetTable keySetTable;
-
-    std::string blank76, blank78, blank79, blank80;
-
-    // Key reader and entry field globals.
-    KeySetName keySet = SpaceOrOne;
-    int16_t keyCode = 0;
-    std::string keyText;
-    int16_t fieldRow = 1;
-    int16_t fieldColumn = 1;
-    int16_t fieldWidth = 1;
-    std::string answerText;
-    int16_t cursorColumn = 1;
-    int16_t lastColumn = 1;
-    int16_t finished = FALSE;
-
-    std::string promptText;
-    console::Single choice;
 
 private:
     void pose(const Question& question);

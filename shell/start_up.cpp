@@ -8,6 +8,13 @@ namespace shell {
 Shell::Shell(console::Console& programConsole, PackageState handedIn, UnitProfile unitProfile)
     : console(programConsole), packageState(std::move(handedIn)), profile(unitProfile) {}
 
+void Shell::buildBlanks() {
+    blank78 = std::string(78, ' ');
+    blank76 = std::string(76, ' ');
+    blank80 = std::string(80, ' ');
+    blank79 = std::string(79, ' ');
+}
+
 void Shell::buildKeySetTable() {
     const char enter = char(console::keys::enter.character);
     const char escape = char(console::keys::escape.character);

@@ -7,7 +7,8 @@
 
 namespace console {
 
-// A file cannot be written: a dump, the trace, the recording, the transcript or a picture.
+// A file cannot be written: a dump, the trace, the recording, the transcript, the animation
+// or a picture.
 constexpr int fileFailureStatus = 1;
 // A bad command line, key script or hand-over.
 constexpr int badInputStatus = 2;

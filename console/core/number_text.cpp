@@ -18,13 +18,13 @@ struct Decimal {
     int pointPosition = 0;
 };
 
-Decimal decimalOf(float magnitude) {
-    // "d.dddddde±X": the precision asked for is maxDigits significant digits.
+Decimal decimalOf(float magnitude, int significantDigits = maxDigits) {
+    // "d.dddddde±X": the precision asked for is the significant digits after the first.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", double(magnitude));
+    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, double(magnitude));
     Decimal decimal;
     decimal.digits += buffer[0];
-    const char* rest = buffer + 2;
+    const char* rest = buffer[1] == '.' ? buffer + 2 : buffer + 1;
     while (*rest != 'e') decimal.digits += *rest++;
     decimal.pointPosition = std::atoi(rest + 1) + 1;
     while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
@@ -66,18 +66,32 @@ Single readSingle(const std::string& accepted) {
     return rounded;
 }
 
+// A Single never holds these; the nearest it can show is the largest magnitude.
+float shownMagnitude(float number) {
+    if (std::isnan(number) || std::isinf(number)) return largestSingle;
+    return std::fabs(number);
+}
+
 }  // namespace
 
 std::string numberText(Single value) {
-    float number = value.value();
+    const float number = value.value();
     std::string sign = number < 0.0F ? "-" : " ";
     if (number == 0.0F) return " 0";
-    // A Single never holds these; the nearest it can show is the largest magnitude.
-    if (std::isnan(number)) number = largestSingle;
-    if (std::isinf(number)) number = std::copysign(largestSingle, number);
-    Decimal decimal = decimalOf(std::fabs(number));
+    Decimal decimal = decimalOf(shownMagnitude(number));
     if (fixedLength(decimal) <= maxDigits) return sign + fixedText(decimal);
     return sign + exponentText(decimal);
+}
+
+std::string numberTextWithin(Single value, std::size_t width) {
+    std::string text = numberText(value);
+    if (text.size() <= width || text.find('E') == std::string::npos) return text;
+    // The sign's place and "E±dd" stay; a single digit needs no point after it.
+    constexpr std::size_t signAndExponent = 1 + 4;
+    const std::size_t mantissaRoom = width > signAndExponent ? width - signAndExponent : 1;
+    const int digits = mantissaRoom >= 3 ? int(mantissaRoom) - 1 : 1;
+    const Decimal decimal = decimalOf(shownMagnitude(value.value()), digits);
+    return text.substr(0, 1) + exponentText(decimal);
 }
 
 std::string integerText(int16_t value) {

@@ -123,7 +123,7 @@ constexpr OptionRow optionRows[] = {
      .flag = &CommandLine::help,
      .besideHandover = BesideHandover::Taken},
     {.name = "version",
-     .help = "the version",
+     .help = "the version; beside --help, the help alone",
      .flag = &CommandLine::version,
      .besideHandover = BesideHandover::Taken},
 };

@@ -15,7 +15,7 @@
 #include "start/usage_text.h"
 #include "wrappers/animation_recorder.h"
 #include "wrappers/key_recorder.h"
-#include "wrappers/key_replay_front_end.h"
+#include "wrappers/key_replay.h"
 #include "wrappers/trace.h"
 #include "wrappers/transcript.h"
 
@@ -60,7 +60,7 @@ std::vector<const FrontEndEntry*> automaticCandidates() {
 
 std::unique_ptr<FrontEnd> withReplay(std::unique_ptr<FrontEnd> frontEnd,
                                      std::optional<ReplaySettings> replay) {
-    if (replay) frontEnd = std::make_unique<KeyReplayFrontEnd>(std::move(frontEnd), std::move(*replay));
+    if (replay) frontEnd = std::make_unique<KeyReplay>(std::move(frontEnd), std::move(*replay));
     return frontEnd;
 }
 

@@ -1,4 +1,5 @@
-// The base of the front ends that wrap another: replay, the recorder, the transcript, the trace.
+// The base of the front ends that wrap another: the key replay, the key recorder, the
+// transcript, the trace and the animation recorder.
 #pragma once
 
 #include <memory>

@@ -77,7 +77,7 @@ TEST_F(HalvingStepTest, AnOverflowAtAMidpointLeavesTheLastReport) {
     unit->leftEnd = 1e8f;
     unit->rightEnd = 3e8f;
     EXPECT_EQ(unit->halvingStep(), BisectionPoint::SubintervalOverflow);
-    EXPECT_EQ(unit->workbench.overflowFlag, "Y");
+    EXPECT_EQ(unit->workbench.evaluation.overflowFlag, "Y");
     EXPECT_EQ(unit->stepCount, 2);
     EXPECT_EQ(unit->leftEnd.value(), 1e8f);
     EXPECT_EQ(unit->rightEnd.value(), 3e8f);
@@ -91,10 +91,10 @@ TEST_F(HalvingStepTest, AnOverflowAtAMidpointLeavesTheLastReport) {
     for (const Case& c : {Case{" ", BisectionPoint::AskSubinterval, poly::HomeworkPoint::BackToMenu},
                           Case{"E", BisectionPoint::LeaveIteration, poly::HomeworkPoint::EndOfHomework}}) {
         startOnGraphicsScreen(c.key);
-        unit->workbench.overflowFlag = "Y";
+        unit->workbench.evaluation.overflowFlag = "Y";
         unit->pointAfterIteration = poly::HomeworkPoint::BackToMenu;
         EXPECT_EQ(unit->subintervalOverflow(), c.next) << c.key;
-        EXPECT_EQ(unit->workbench.overflowFlag, "") << c.key;
+        EXPECT_EQ(unit->workbench.evaluation.overflowFlag, "") << c.key;
         EXPECT_EQ(unit->pointAfterIteration, c.afterIteration) << c.key;
     }
 }

@@ -54,13 +54,13 @@ TEST_F(IterationHomeworkTest, WorkedExamplesRowForRow) {
 TEST_F(IterationHomeworkTest, TheSubintervalIsGraphedBeforeTheFirstStep) {
     // P(X) = X^2 - 2 on [1, 2] runs from -1 to 2: the axis lies two thirds of the way down.
     EXPECT_FALSE(runHomework(squareMinusTwo + "Y2<Enter>1<Enter><Space>"));
-    EXPECT_EQ(unit->workbench.lowerBound.value(), 1);
-    EXPECT_EQ(unit->workbench.upperBound.value(), 2);
-    EXPECT_EQ(unit->workbench.lowerText, "1");
-    EXPECT_EQ(unit->workbench.upperText, " 2");
+    EXPECT_EQ(unit->workbench.interval.lowerBound.value(), 1);
+    EXPECT_EQ(unit->workbench.interval.upperBound.value(), 2);
+    EXPECT_EQ(unit->workbench.interval.lowerText, "1");
+    EXPECT_EQ(unit->workbench.interval.upperText, " 2");
     // P runs from -1 at the left end to 2 at the right: the axis two thirds of the way
     // down, the curve from the bottom left corner to the top right one.
-    EXPECT_EQ(unit->workbench.axisRow, 106);
+    EXPECT_EQ(unit->workbench.plotter.axisRow, 106);
     EXPECT_TRUE(lit(0, 159) && lit(639, 0));
     EXPECT_EQ(rowText(22).substr(0, 11), "P(X)= X - 2");
     EXPECT_EQ(unit->leftValue.value(), -1);
@@ -96,8 +96,8 @@ TEST_F(IterationHomeworkTest, TheConfirmationLineShowsTheBoundsAscending) {
         EXPECT_FALSE(runHomework(squareMinusTwo + "Y" + c.lower + "<Enter>" + c.upper + "<Enter>"));
         EXPECT_EQ(rowText(25), awaiting("INTERVAL IS " + c.shown + intervalKeepOrChange, 78))
             << c.lower << " " << c.upper;
-        EXPECT_EQ(unit->workbench.lowerBound.value(), c.lowerBound) << c.lower;
-        EXPECT_EQ(unit->workbench.upperBound.value(), c.upperBound) << c.lower;
+        EXPECT_EQ(unit->workbench.interval.lowerBound.value(), c.lowerBound) << c.lower;
+        EXPECT_EQ(unit->workbench.interval.upperBound.value(), c.upperBound) << c.lower;
         EXPECT_EQ(unit->leftEnd.value(), c.lowerBound) << c.lower;
         EXPECT_EQ(unit->rightEnd.value(), c.upperBound) << c.lower;
     }
@@ -158,9 +158,9 @@ TEST_F(IterationHomeworkTest, OverflowGivesTheSubintervalUp) {
         const std::string toOverflow = c.polynomial + "Y" + c.bounds;
         EXPECT_FALSE(runHomework(toOverflow));
         EXPECT_EQ(rowText(25), awaiting(overflowQuestion, 78)) << c.what;
-        EXPECT_EQ(unit->workbench.overflowFlag, "") << c.what << ": cleared before the question";
+        EXPECT_EQ(unit->workbench.evaluation.overflowFlag, "") << c.what << ": cleared before the question";
         if (c.lastEvaluated) {
-            EXPECT_EQ(unit->workbench.evalX.value(), *c.lastEvaluated) << c.what;
+            EXPECT_EQ(unit->workbench.evaluation.evalX.value(), *c.lastEvaluated) << c.what;
         }
         EXPECT_EQ(rowText(23), blankRow) << c.what;
         EXPECT_EQ(scripted->beeps(), 0) << c.what;
@@ -234,10 +234,10 @@ TEST_F(IterationHomeworkTest, EveryNewSubintervalStartsAfresh) {
     EXPECT_FALSE(runHomework(squareMinusTwo + "Y1<Enter>2<Enter><Space><Space>1Y-1<Enter>-2<Enter><Space>"));
     EXPECT_EQ(unit->stepCount, 1);
     EXPECT_EQ(rowText(23), padded("STEP 1   A ZERO IS IN THE INTERVAL [-1.5 ,-1 ]"));
-    EXPECT_EQ(unit->workbench.lowerBound.value(), -2);
-    EXPECT_EQ(unit->workbench.upperBound.value(), -1);
-    EXPECT_EQ(unit->workbench.lowerText, "-2");
-    EXPECT_EQ(unit->workbench.upperText, "-1");
+    EXPECT_EQ(unit->workbench.interval.lowerBound.value(), -2);
+    EXPECT_EQ(unit->workbench.interval.upperBound.value(), -1);
+    EXPECT_EQ(unit->workbench.interval.lowerText, "-2");
+    EXPECT_EQ(unit->workbench.interval.upperText, "-1");
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST(LessonDrawings, LessOrEqualSignsStandInRowSixOnBothPasses) {
     const auto pieces = int16_t(bisection::bisectionLesson().pieces.size());
     LessonRun run(UnitKind::Bisection, spaces(pieces - 1) + "1");
     run.showLesson();
-    const auto& sign = run.unit().lessOrEqualImage;
+    const auto& sign = run.unit().images.lessOrEqualImage;
     ASSERT_NE(std::count(sign.pixels.begin(), sign.pixels.end(), 1), 0);
     for (const auto pass : {std::size_t(0), std::size_t(pieces)}) {
         const auto& screen = run.shots().at(pass);

@@ -89,14 +89,14 @@ TEST_F(NoConvergenceTest, EachAnswerLeadsItsOwnWay) {
 
 TEST_F(NoConvergenceTest, ToSeeWhyDrawsTheFlatTangentAcrossTheGraph) {
     EXPECT_FALSE(runHomework(flatPoint + "1"));
-    EXPECT_EQ(unit->workbench.lowerText, "-2");
-    EXPECT_EQ(unit->workbench.upperText, " 2");
+    EXPECT_EQ(unit->workbench.interval.lowerText, "-2");
+    EXPECT_EQ(unit->workbench.interval.upperText, " 2");
     // (0 + 2) / 4 * 639 = 319.5, rounded away from zero.
     const int16_t column = 320;
     ASSERT_EQ(unit->guessColumn[1], column);
     // Samples from 1 to 5 put the axis on row 159; P at column 320 is just above 1,
     // so the curve there is on row floor(4 * 159 / 5) = 127.
-    ASSERT_EQ(unit->workbench.axisRow, 159);
+    ASSERT_EQ(unit->workbench.plotter.axisRow, 159);
     ASSERT_EQ(curveRow(column), 127);
     EXPECT_TRUE(holdsLine(column, 159, column, 127));
     EXPECT_TRUE(holdsLine(0, 127, 639, 127));

@@ -61,7 +61,7 @@ TEST_F(OverflowTest, TypedPolynomialsThatOverflowAreReportedAndTheGuessIsAskedAg
     for (const Case& c : cases) {
         EXPECT_FALSE(runHomework(c.keys)) << c.what;
         EXPECT_EQ(rowText(25), awaiting(overflowQuestion)) << c.what;
-        EXPECT_EQ(unit->workbench.overflowFlag, "") << c.what;
+        EXPECT_EQ(unit->workbench.evaluation.overflowFlag, "") << c.what;
         EXPECT_TRUE(plotAreaDark()) << c.what << ": nothing was drawn before the overflow";
 
         EXPECT_FALSE(runHomework(c.keys + "<Space>")) << c.what;
@@ -91,7 +91,7 @@ TEST_F(OverflowTest, TheUnitsOwnArithmeticIsReportedAsAnOverflow) {
 
         EXPECT_TRUE(runIteration(c.coefficients, "0<Enter>E")) << c.what;
         EXPECT_EQ(leftTo, HomeworkPoint::EndOfHomework) << c.what;
-        EXPECT_EQ(unit->workbench.overflowFlag, "") << c.what;
+        EXPECT_EQ(unit->workbench.evaluation.overflowFlag, "") << c.what;
     }
 }
 
@@ -111,10 +111,11 @@ TEST_F(OverflowTest, AWideningThatLeavesNoWidthIsAnOverflowBeforeAnyGraph) {
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(runIteration({1.0F, 1.0F}, "")) << c.lowerBound;
-        unit->workbench.lowerBound = c.lowerBound;
-        unit->workbench.upperBound = c.upperBound;
+        unit->workbench.interval.lowerBound = c.lowerBound;
+        unit->workbench.interval.upperBound = c.upperBound;
         EXPECT_EQ(unit->chooseGraphInterval(), c.next) << c.lowerBound << ".." << c.upperBound;
-        EXPECT_EQ(unit->workbench.overflowFlag, c.overflowFlag) << c.lowerBound << ".." << c.upperBound;
+        EXPECT_EQ(unit->workbench.evaluation.overflowFlag, c.overflowFlag)
+            << c.lowerBound << ".." << c.upperBound;
     }
 }
 
@@ -136,14 +137,14 @@ TEST_F(OverflowTest, GuessColumnsSpreadOverTheGraphOrOverflow) {
     for (const Case& c : cases) {
         EXPECT_FALSE(runIteration({1.0F, 1.0F}, "")) << c.guess;
         unit->guess[1] = c.guess;
-        unit->workbench.lowerBound = c.lowerBound;
-        unit->workbench.upperBound = c.upperBound;
+        unit->workbench.interval.lowerBound = c.lowerBound;
+        unit->workbench.interval.upperBound = c.upperBound;
         unit->guessNumber = 1;
         unit->guessColumn[1] = 0;
         unit->computeGuessColumn();
         EXPECT_EQ(unit->guessColumn[1], c.column)
             << c.guess << " in " << c.lowerBound << ".." << c.upperBound;
-        EXPECT_EQ(unit->workbench.overflowFlag, c.overflowFlag)
+        EXPECT_EQ(unit->workbench.evaluation.overflowFlag, c.overflowFlag)
             << c.guess << " in " << c.lowerBound << ".." << c.upperBound;
     }
 }

@@ -46,15 +46,15 @@ TEST_F(ReplayTest, EachSpaceShowsTheNextStepOnRow23) {
 TEST_F(ReplayTest, TangentsRunFromTheAxisToTheCurveAndBackToTheNextGuess) {
     // Guesses 3 down to 2: the graph runs from 2 - 1/10 to 3 + 1.1/10.
     EXPECT_FALSE(runHomework(squareMinusFour));
-    EXPECT_FLOAT_EQ(unit->workbench.lowerBound.value(), 1.9F);
-    EXPECT_FLOAT_EQ(unit->workbench.upperBound.value(), 3.11F);
-    EXPECT_EQ(unit->workbench.lowerText, "1.9");
-    EXPECT_EQ(unit->workbench.upperText, " 3.11");
+    EXPECT_FLOAT_EQ(unit->workbench.interval.lowerBound.value(), 1.9F);
+    EXPECT_FLOAT_EQ(unit->workbench.interval.upperBound.value(), 3.11F);
+    EXPECT_EQ(unit->workbench.interval.lowerText, "1.9");
+    EXPECT_EQ(unit->workbench.interval.upperText, " 3.11");
     // (3 - 1.9) / 1.21 * 639 = 580.9; (2.1666667 - 1.9) / 1.21 * 639 = 140.8.
     const int16_t first = 581, second = 141;
     ASSERT_EQ(unit->guessColumn[1], first);
     ASSERT_EQ(unit->guessColumn[2], second);
-    const int16_t axis = unit->workbench.axisRow;
+    const int16_t axis = unit->workbench.plotter.axisRow;
     ASSERT_LT(curveRow(first), axis - 10) << "the curve stands well above the axis at the guess";
     EXPECT_TRUE(holdsLine(first, axis, first, curveRow(first)));
     EXPECT_TRUE(holdsLine(first, curveRow(first), second, axis));
@@ -71,10 +71,10 @@ TEST_F(ReplayTest, GuessesFromOneToThreeAreGraphedFromPoint8To3Point22) {
     // P(X) = X - 1 from 3 reaches 1 in one step. The lower bound is widened first, and the
     // upper bound by a tenth of the widened width: 3 + 2.2 / 10.
     EXPECT_FALSE(runHomework(polynomialKeys({"1", "-1"}) + guessKeys("3")));
-    EXPECT_FLOAT_EQ(unit->workbench.lowerBound.value(), 0.8F);
-    EXPECT_FLOAT_EQ(unit->workbench.upperBound.value(), 3.22F);
-    EXPECT_EQ(unit->workbench.lowerText, ".8");
-    EXPECT_EQ(unit->workbench.upperText, " 3.22");
+    EXPECT_FLOAT_EQ(unit->workbench.interval.lowerBound.value(), 0.8F);
+    EXPECT_FLOAT_EQ(unit->workbench.interval.upperBound.value(), 3.22F);
+    EXPECT_EQ(unit->workbench.interval.lowerText, ".8");
+    EXPECT_EQ(unit->workbench.interval.upperText, " 3.22");
     // (3 - .8) / 2.42 * 639 = 580.9 and (1 - .8) / 2.42 * 639 = 52.8.
     EXPECT_EQ(unit->guessColumn[1], 581);
     EXPECT_EQ(unit->guessColumn[2], 53);
@@ -84,8 +84,8 @@ TEST_F(ReplayTest, GuessesFromOneToThreeAreGraphedFromPoint8To3Point22) {
 TEST_F(ReplayTest, ThirtyStepsAreReplayedToTheOtherZerosQuestion) {
     EXPECT_FALSE(runHomework(squareMinusTwo));
     // Guesses 1 and 1.5 first, all later ones between them: 1 - .5/10 to 1.5 + .55/10.
-    EXPECT_FLOAT_EQ(unit->workbench.lowerBound.value(), 0.95F);
-    EXPECT_FLOAT_EQ(unit->workbench.upperBound.value(), 1.555F);
+    EXPECT_FLOAT_EQ(unit->workbench.interval.lowerBound.value(), 0.95F);
+    EXPECT_FLOAT_EQ(unit->workbench.interval.upperBound.value(), 1.555F);
     EXPECT_EQ(rowText(23), padded(" STEP 1  APPROXIMATE ROOT IS  1.5 "));
 
     EXPECT_FALSE(runHomework(squareMinusTwo + spaces(29)));
@@ -109,12 +109,12 @@ TEST_F(ReplayTest, AGuessTheStepCannotMoveIsGraphedOverItselfPlusMinus2) {
     EXPECT_FALSE(runHomework(script + spaces(29)));
     EXPECT_NE(unit->valueAt[1], Single(0.0F));
     for (int16_t k = 2; k <= 31; ++k) EXPECT_EQ(unit->guess[std::size_t(k)], unit->guess[1]) << k;
-    EXPECT_FLOAT_EQ(unit->workbench.lowerBound.value(), -1.3F);
-    EXPECT_FLOAT_EQ(unit->workbench.upperBound.value(), 2.7F);
+    EXPECT_FLOAT_EQ(unit->workbench.interval.lowerBound.value(), -1.3F);
+    EXPECT_FLOAT_EQ(unit->workbench.interval.upperBound.value(), 2.7F);
     const int16_t column = unit->guessColumn[1];
     EXPECT_TRUE(column == 319 || column == 320) << column;
     for (int16_t k = 2; k <= 31; ++k) EXPECT_EQ(unit->guessColumn[std::size_t(k)], column) << k;
-    EXPECT_TRUE(holdsLine(column, unit->workbench.axisRow, column, curveRow(column)));
+    EXPECT_TRUE(holdsLine(column, unit->workbench.plotter.axisRow, column, curveRow(column)));
     EXPECT_EQ(rowText(23), padded(" STEP 30  APPROXIMATE ROOT IS  .7 "));
 }
 
@@ -140,8 +140,8 @@ TEST_F(ReplayTest, AStartingGuessAtARootShowsOnlyTheRootMessage) {
     for (const Case& c : cases) {
         const std::string script = polynomialKeys(c.coefficients) + guessKeys(c.guess);
         EXPECT_FALSE(runHomework(script)) << c.guess;
-        EXPECT_EQ(unit->workbench.lowerBound, Single(c.lowerBound)) << c.guess;
-        EXPECT_EQ(unit->workbench.upperBound, Single(c.upperBound)) << c.guess;
+        EXPECT_EQ(unit->workbench.interval.lowerBound, Single(c.lowerBound)) << c.guess;
+        EXPECT_EQ(unit->workbench.interval.upperBound, Single(c.upperBound)) << c.guess;
         EXPECT_EQ(rowText(23), padded(c.row23)) << c.guess;
         EXPECT_EQ(rowText(25), awaiting(continueQuestion)) << c.guess;
 

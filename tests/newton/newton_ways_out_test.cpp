@@ -49,19 +49,19 @@ TEST_F(WaysOutTest, OneAtAStepClearsRow23AndKeepsTheGraphForTheNextGuess) {
     EXPECT_EQ(rowText(23), blankRow);
     EXPECT_EQ(rowText(25), awaiting(startingPointQuestion));
     const int16_t first = unit->guessColumn[1], second = unit->guessColumn[2];
-    EXPECT_TRUE(holdsLine(first, curveRow(first), second, unit->workbench.axisRow))
+    EXPECT_TRUE(holdsLine(first, curveRow(first), second, unit->workbench.plotter.axisRow))
         << "the tangent is still in view";
 
     EXPECT_FALSE(runHomework(squareMinusFour + "1Y"));
     EXPECT_EQ(rowText(25), padded(guessQuestion).substr(0, 70) + char(2) + std::string(9, ' '));
-    EXPECT_TRUE(holdsLine(first, curveRow(first), second, unit->workbench.axisRow))
+    EXPECT_TRUE(holdsLine(first, curveRow(first), second, unit->workbench.plotter.axisRow))
         << "the graph stays while the guess is typed";
 
     // A new guess computes afresh: 2 is a root, graphed over 0 to 4.
     EXPECT_FALSE(runHomework(squareMinusFour + "1" + guessKeys("2")));
     EXPECT_EQ(rowText(23), padded("YOU HAVE REACHED A ROOT AT   2 "));
-    EXPECT_EQ(unit->workbench.lowerText, "0");
-    EXPECT_EQ(unit->workbench.upperText, " 4");
+    EXPECT_EQ(unit->workbench.interval.lowerText, "0");
+    EXPECT_EQ(unit->workbench.interval.upperText, " 4");
 }
 
 TEST_F(WaysOutTest, AnotherPolynomialStartsTheHomeworkAgain) {

@@ -34,12 +34,12 @@ TEST_F(EvaluationTest, ValuesAndSlopes) {
     for (const auto& c : cases) {
         setPolynomial(c.coefficients);
         derivative->computeDerivative();
-        workbench().evalX = c.x;
+        workbench().evaluation.evalX = c.x;
         workbench().evaluatePolynomial();
         derivative->evaluateDerivative();
-        EXPECT_EQ(workbench().pValue.value(), c.value) << c.x;
+        EXPECT_EQ(workbench().evaluation.pValue.value(), c.value) << c.x;
         EXPECT_EQ(derivative->dpValue.value(), c.slope) << c.x;
-        EXPECT_EQ(workbench().overflowFlag, "") << c.x;
+        EXPECT_EQ(workbench().evaluation.overflowFlag, "") << c.x;
     }
 }
 
@@ -75,17 +75,17 @@ TEST_F(EvaluationTest, EveryOperationIsRoundedToSinglePrecision) {
     for (const auto& c : cases) {
         setPolynomial(c.coefficients);
         derivative->computeDerivative();
-        workbench().evalX = c.x;
+        workbench().evaluation.evalX = c.x;
         if (c.slope) {
             derivative->evaluateDerivative();
             EXPECT_EQ(derivative->dpValue.value(), c.value)
                 << c.what << ": " << std::hexfloat << derivative->dpValue.value();
         } else {
             workbench().evaluatePolynomial();
-            EXPECT_EQ(workbench().pValue.value(), c.value)
-                << c.what << ": " << std::hexfloat << workbench().pValue.value();
+            EXPECT_EQ(workbench().evaluation.pValue.value(), c.value)
+                << c.what << ": " << std::hexfloat << workbench().evaluation.pValue.value();
         }
-        EXPECT_EQ(workbench().overflowFlag, "") << c.what;
+        EXPECT_EQ(workbench().evaluation.overflowFlag, "") << c.what;
     }
 }
 
@@ -94,12 +94,12 @@ TEST_F(EvaluationTest, OverflowSetsTheFlagAndIsNeverFatal) {
     big[99] = 9;
     setPolynomial(big);
     derivative->computeDerivative();
-    workbench().evalX = 10;
+    workbench().evaluation.evalX = 10;
     workbench().evaluatePolynomial();
-    EXPECT_EQ(workbench().overflowFlag, "Y");
-    workbench().overflowFlag = "";
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "Y");
+    workbench().evaluation.overflowFlag = "";
     derivative->evaluateDerivative();
-    EXPECT_EQ(workbench().overflowFlag, "Y");
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "Y");
     EXPECT_FALSE(console::trapArmed()) << "the trap is disarmed on the way out";
 }
 
@@ -107,10 +107,10 @@ TEST_F(EvaluationTest, UnderflowGivesZeroWithoutTheFlag) {
     std::vector<float> tiny(100, 0.0f);
     tiny[99] = 0.0001f;
     setPolynomial(tiny);
-    workbench().evalX = 0.1f;
+    workbench().evaluation.evalX = 0.1f;
     workbench().evaluatePolynomial();
-    EXPECT_EQ(workbench().pValue.value(), 0.0f);
-    EXPECT_EQ(workbench().overflowFlag, "");
+    EXPECT_EQ(workbench().evaluation.pValue.value(), 0.0f);
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "");
 }
 
 // The ends of the range, written out: L = (2 - 2^-23) 2^126 = 1.701412E+38, the largest
@@ -141,24 +141,24 @@ TEST_F(EvaluationTest, AResultAtAnEndOfTheRangeIsKeptAndOneStepBeyondIsNot) {
     };
     for (const auto& c : cases) {
         setPolynomial(c.coefficients);
-        workbench().overflowFlag = "";
-        workbench().evalX = c.x;
+        workbench().evaluation.overflowFlag = "";
+        workbench().evaluation.evalX = c.x;
         workbench().evaluatePolynomial();
-        EXPECT_EQ(workbench().overflowFlag, c.overflows ? "Y" : "") << c.what;
+        EXPECT_EQ(workbench().evaluation.overflowFlag, c.overflows ? "Y" : "") << c.what;
         if (!c.overflows) {
-            EXPECT_EQ(workbench().pValue.value(), c.value)
-                << c.what << ": " << std::hexfloat << workbench().pValue.value();
+            EXPECT_EQ(workbench().evaluation.pValue.value(), c.value)
+                << c.what << ": " << std::hexfloat << workbench().evaluation.pValue.value();
         }
     }
 }
 
 TEST_F(EvaluationTest, AFlagAlreadySetStaysSet) {
     setPolynomial({1, 1});
-    workbench().overflowFlag = "Y";
-    workbench().evalX = 1;
+    workbench().evaluation.overflowFlag = "Y";
+    workbench().evaluation.evalX = 1;
     workbench().evaluatePolynomial();
-    EXPECT_EQ(workbench().pValue.value(), 2);
-    EXPECT_EQ(workbench().overflowFlag, "Y");
+    EXPECT_EQ(workbench().evaluation.pValue.value(), 2);
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "Y");
 }
 
 }  // namespace

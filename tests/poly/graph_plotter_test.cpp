@@ -21,10 +21,10 @@ protected:
     void plot(const std::vector<float>& coefficients, float lower, float upper, const std::string& lowerText,
               const std::string& upperText) {
         setPolynomial(coefficients);
-        workbench().lowerBound = lower;
-        workbench().upperBound = upper;
-        workbench().lowerText = lowerText;
-        workbench().upperText = upperText;
+        workbench().interval.lowerBound = lower;
+        workbench().interval.upperBound = upper;
+        workbench().interval.lowerText = lowerText;
+        workbench().interval.upperText = upperText;
         workbench().plotGraph();
     }
 
@@ -53,18 +53,18 @@ protected:
 
 TEST_F(GraphPlotterTest, StraightLineThroughTheOrigin) {
     plot({0, 1}, -20, 20, "-20", " 20");
-    EXPECT_EQ(workbench().overflowFlag, "");
-    EXPECT_EQ(workbench().intervalWidth.value(), 40);
-    EXPECT_EQ(workbench().noVerticalAxis, shell::Shell::FALSE);
-    EXPECT_EQ(workbench().axisColumn, 319);
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "");
+    EXPECT_EQ(workbench().plotter.intervalWidth.value(), 40);
+    EXPECT_EQ(workbench().plotter.noVerticalAxis, shell::Shell::FALSE);
+    EXPECT_EQ(workbench().plotter.axisColumn, 319);
     EXPECT_EQ(workbench().sampleTable.sampleMin.value(), -20);
     EXPECT_EQ(workbench().sampleTable.sampleMax.value(), 20);
-    EXPECT_EQ(workbench().valueSpan.value(), 40);
-    EXPECT_EQ(workbench().axisRow, 79);
-    EXPECT_EQ(workbench().tickRow, 77);
-    EXPECT_EQ(workbench().labelRow, 9);
-    EXPECT_EQ(workbench().tickColumn, 319);
-    EXPECT_EQ(workbench().labelColumn, 41);
+    EXPECT_EQ(workbench().plotter.valueSpan.value(), 40);
+    EXPECT_EQ(workbench().plotter.axisRow, 79);
+    EXPECT_EQ(workbench().plotter.tickRow, 77);
+    EXPECT_EQ(workbench().plotter.labelRow, 9);
+    EXPECT_EQ(workbench().plotter.tickColumn, 319);
+    EXPECT_EQ(workbench().plotter.labelColumn, 41);
     EXPECT_EQ(workbench().sampleTable.plotRow[0], 159);
     EXPECT_EQ(workbench().sampleTable.plotRow[319], 79);
     EXPECT_EQ(workbench().sampleTable.plotRow[639], 0);
@@ -99,17 +99,17 @@ TEST_F(GraphPlotterTest, StraightLineThroughTheOrigin) {
 
 TEST_F(GraphPlotterTest, ParabolaAboveTheAxisWithoutVerticalAxis) {
     plot({1, 0, 1}, 1, 3, "1", " 3");
-    EXPECT_EQ(workbench().overflowFlag, "");
-    EXPECT_EQ(workbench().noVerticalAxis, shell::Shell::TRUE);
-    EXPECT_EQ(workbench().axisColumn, 320);
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "");
+    EXPECT_EQ(workbench().plotter.noVerticalAxis, shell::Shell::TRUE);
+    EXPECT_EQ(workbench().plotter.axisColumn, 320);
     EXPECT_EQ(workbench().sampleTable.sampleMin.value(), 2);
     EXPECT_EQ(workbench().sampleTable.sampleMax.value(), 10);
-    EXPECT_EQ(workbench().valueSpan.value(), 10);
-    EXPECT_EQ(workbench().axisRow, 159);
-    EXPECT_EQ(workbench().tickRow, 157);
-    EXPECT_EQ(workbench().labelRow, 19);
-    EXPECT_EQ(workbench().tickColumn, 320);
-    EXPECT_EQ(workbench().labelColumn, 42);
+    EXPECT_EQ(workbench().plotter.valueSpan.value(), 10);
+    EXPECT_EQ(workbench().plotter.axisRow, 159);
+    EXPECT_EQ(workbench().plotter.tickRow, 157);
+    EXPECT_EQ(workbench().plotter.labelRow, 19);
+    EXPECT_EQ(workbench().plotter.tickColumn, 320);
+    EXPECT_EQ(workbench().plotter.labelColumn, 42);
     EXPECT_EQ(workbench().sampleTable.plotRow[0], 127);
     EXPECT_EQ(workbench().sampleTable.plotRow[639], 0);
 
@@ -177,8 +177,31 @@ TEST_F(GraphPlotterTest, RightEndLabelOnlyWhenShorterThanSixCharacters) {
     };
     for (const auto& c : cases) {
         plot({0, 1}, 1, c.upper, "1", c.upperText);
-        ASSERT_EQ(workbench().labelRow, 19) << c.upper;
+        ASSERT_EQ(workbench().plotter.labelRow, 19) << c.upper;
         EXPECT_EQ(rowText(19).substr(70), c.rowEnd) << c.upper;
+    }
+}
+
+TEST_F(GraphPlotterTest, AHorizontalLabelInExponentFormKeepsItsExponentInItsField) {
+    struct Case {
+        float lower, upper;
+        const char* lowerText;
+        const char* upperText;
+        std::string labels;  // the lower end and the first four labels: columns 1 to 38
+    };
+    const Case cases[] = {
+        // Labels of .01234567 to .04938268; the lower end 0 and the fixed forms as they were.
+        {0, 0.1234567F, "0", " .1234567", "0      1.2E-02 2.5E-02 3.7E-02 4.9E-02"},
+        {12345678.0F, 23456789.0F, "1.234568E+07", " 2.345679E+07", "1E+07  1.3E+07 1.5E+07 1.6E+07 1.7E+07"},
+        {-23456789.0F, -12345678.0F, "-2.345679E+07", "-1.234568E+07",
+         "-2E+07-2.2E+07-2.1E+07-2E+07  -1.9E+07"},
+        {1, 3, "1", " 3", "1      1.2     1.4     1.6     1.8    "},
+        {-1234.5F, -1000, "-1234.5", "-1000", "-1234.-1211.05-1187.6 -1164.15-1140.7 "},
+    };
+    for (const auto& c : cases) {
+        plot({0, 1}, c.lower, c.upper, c.lowerText, c.upperText);
+        const int16_t row = workbench().plotter.labelRow;
+        EXPECT_EQ(rowText(row).substr(0, 38), c.labels) << c.lowerText;
     }
 }
 
@@ -197,28 +220,29 @@ TEST_F(GraphPlotterTest, IntervalEndingAtZeroPutsTheAxisAtItsEnd) {
     };
     for (const auto& c : cases) {
         plot({0, 1}, c.lower, c.upper, c.lowerText, c.upperText);
-        EXPECT_EQ(workbench().overflowFlag, "") << c.lower;
-        EXPECT_EQ(workbench().noVerticalAxis, shell::Shell::FALSE) << c.lower;
-        EXPECT_EQ(workbench().axisColumn, c.axisColumn) << c.lower;
-        EXPECT_EQ(workbench().tickColumn, c.tickColumn) << c.lower;
-        EXPECT_EQ(workbench().labelColumn, c.labelColumn) << c.lower;
+        EXPECT_EQ(workbench().evaluation.overflowFlag, "") << c.lower;
+        EXPECT_EQ(workbench().plotter.noVerticalAxis, shell::Shell::FALSE) << c.lower;
+        EXPECT_EQ(workbench().plotter.axisColumn, c.axisColumn) << c.lower;
+        EXPECT_EQ(workbench().plotter.tickColumn, c.tickColumn) << c.lower;
+        EXPECT_EQ(workbench().plotter.labelColumn, c.labelColumn) << c.lower;
         // The non-straddling ticks, every 64 pixels from the left and at the right end; the
         // one on the vertical axis is mixed up with the vertical scale's ticks there.
         std::set<int16_t> ticks{0, 64, 128, 192, 256, 320, 384, 448, 512, 576, 639};
         ticks.erase(c.axisColumn);
-        EXPECT_EQ(horizontalTicks(workbench().tickRow, workbench().axisRow), ticks) << c.lower;
-        EXPECT_EQ(rowText(workbench().labelRow), c.labelRow) << c.lower;
+        EXPECT_EQ(horizontalTicks(workbench().plotter.tickRow, workbench().plotter.axisRow), ticks)
+            << c.lower;
+        EXPECT_EQ(rowText(workbench().plotter.labelRow), c.labelRow) << c.lower;
         for (int16_t y : {50, 100, 130}) EXPECT_TRUE(lit(c.axisColumn, y)) << c.lower << " " << y;
     }
 }
 
 TEST_F(GraphPlotterTest, AllSamplesNegativeHangFromTheTopAxis) {
     plot({-1, 0, -1}, 1, 3, "1", " 3");
-    EXPECT_EQ(workbench().overflowFlag, "");
-    EXPECT_EQ(workbench().valueSpan.value(), 10);
-    EXPECT_EQ(workbench().axisRow, 0);
-    EXPECT_EQ(workbench().tickRow, 0);
-    EXPECT_EQ(workbench().labelRow, 2);
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "");
+    EXPECT_EQ(workbench().plotter.valueSpan.value(), 10);
+    EXPECT_EQ(workbench().plotter.axisRow, 0);
+    EXPECT_EQ(workbench().plotter.tickRow, 0);
+    EXPECT_EQ(workbench().plotter.labelRow, 2);
     // At column 320 the top vertical tick lights the axis pixel again.
     EXPECT_EQ(horizontalTicks(0, 0), (std::set<int16_t>{0, 64, 128, 192, 256, 384, 448, 512, 576, 639}));
     EXPECT_TRUE(lit(320, 0) && lit(320, 1) && lit(320, 2));
@@ -256,9 +280,9 @@ TEST_F(GraphPlotterTest, TheHorizontalLabelsStandOnTheRowThatTheAxisRowGives) {
     };
     for (const Case& c : cases) {
         plot({0, 1}, c.upper - 159, c.upper, "-", " ");
-        ASSERT_EQ(workbench().axisRow, int16_t(c.upper)) << c.upper;
-        EXPECT_EQ(workbench().tickRow, c.tickRow) << c.upper;
-        EXPECT_EQ(workbench().labelRow, c.labelRow) << c.upper;
+        ASSERT_EQ(workbench().plotter.axisRow, int16_t(c.upper)) << c.upper;
+        EXPECT_EQ(workbench().plotter.tickRow, c.tickRow) << c.upper;
+        EXPECT_EQ(workbench().plotter.labelRow, c.labelRow) << c.upper;
         EXPECT_NE(rowText(c.labelRow).find(c.label), std::string::npos)
             << c.upper << ": " << rowText(c.labelRow);
     }
@@ -267,8 +291,8 @@ TEST_F(GraphPlotterTest, TheHorizontalLabelsStandOnTheRowThatTheAxisRowGives) {
 TEST_F(GraphPlotterTest, AVerticalTickFallsOnTheTopRowWhenTheAxisIsAMultipleOf16Below) {
     // P(x) = x over [-95, 64]: axis row 64, axis column 381, ticks above it at 48, 32, 16, 0.
     plot({0, 1}, -95, 64, "-95", " 64");
-    ASSERT_EQ(workbench().axisRow, 64);
-    ASSERT_EQ(workbench().tickColumn, 381);
+    ASSERT_EQ(workbench().plotter.axisRow, 64);
+    ASSERT_EQ(workbench().plotter.tickColumn, 381);
     for (int16_t y : {48, 32, 16, 0}) {
         EXPECT_FALSE(lit(381, y)) << "the tick darkens the axis at " << y;
         EXPECT_TRUE(lit(382, y) && lit(383, y)) << y;
@@ -287,16 +311,18 @@ TEST_F(GraphPlotterTest, ALeftLabelWithinTheFirstEightPixelsStartsInColumn1) {
     };
     for (const Case& c : cases) {
         plot({0, 1}, c.lower, c.upper, "-", " ");
-        ASSERT_EQ(workbench().axisColumn, c.axisColumn) << c.lower;
-        ASSERT_EQ(workbench().labelRow, 11) << c.lower;
-        EXPECT_EQ(*horizontalTicks(workbench().tickRow, workbench().axisRow).begin(), c.lastTick) << c.lower;
+        ASSERT_EQ(workbench().plotter.axisColumn, c.axisColumn) << c.lower;
+        ASSERT_EQ(workbench().plotter.labelRow, 11) << c.lower;
+        EXPECT_EQ(*horizontalTicks(workbench().plotter.tickRow, workbench().plotter.axisRow).begin(),
+                  c.lastTick)
+            << c.lower;
         EXPECT_EQ(rowText(11).substr(0, 9), "-255.6 -1") << c.lower;
     }
 }
 
 TEST_F(GraphPlotterTest, TheLowerEndsLabelIsItsFirstSixCharacters) {
     plot({0, 1}, -1234.5f, -1000, "-1234.5", "-1000");
-    ASSERT_EQ(workbench().labelRow, 2);
+    ASSERT_EQ(workbench().plotter.labelRow, 2);
     EXPECT_EQ(rowText(2).substr(0, 22), "-1234.-1211.05-1187.6 ");
 }
 
@@ -314,7 +340,7 @@ TEST_F(GraphPlotterTest, LabelAboveTheAxisNearTheTopIsDroppedWhenItsRowRoundsBel
     };
     for (const auto& c : cases) {
         plot({0, 1}, c.lower, c.upper, "-", " ");
-        ASSERT_EQ(workbench().axisRow, c.axisRow) << c.lower;
+        ASSERT_EQ(workbench().plotter.axisRow, c.axisRow) << c.lower;
         EXPECT_EQ(rowText(1), c.firstRow) << c.lower;
     }
 }
@@ -323,11 +349,11 @@ TEST_F(GraphPlotterTest, AxisOnPixelRow20HasItsLabelsAboveAndTheLowestValueOnRow
     // P(x) = x on [-139, 20]: valueSpan 159 and axisRow 20 * 159 / 159 = 20, the first row
     // whose ticks stand on the axis; axisColumn 139 * 639 / 159 = 558.6, so 558.
     plot({0, 1}, -139, 20, "-139", " 20");
-    ASSERT_EQ(workbench().overflowFlag, "");
-    ASSERT_EQ(workbench().axisRow, 20);
-    ASSERT_EQ(workbench().axisColumn, 558);
-    EXPECT_EQ(workbench().tickRow, 18);
-    EXPECT_EQ(workbench().labelRow, 2) << "(20 - 1) / 8 = 2.4";
+    ASSERT_EQ(workbench().evaluation.overflowFlag, "");
+    ASSERT_EQ(workbench().plotter.axisRow, 20);
+    ASSERT_EQ(workbench().plotter.axisColumn, 558);
+    EXPECT_EQ(workbench().plotter.tickRow, 18);
+    EXPECT_EQ(workbench().plotter.labelRow, 2) << "(20 - 1) / 8 = 2.4";
     // Ticks from 558 in steps of 64: 622 to the right, 494 down to 46 to the left.
     EXPECT_EQ(horizontalTicks(18, 20), (std::set<int16_t>{46, 110, 174, 238, 302, 366, 430, 494, 622}));
     // The labels measured from 0 in steps of 15.9, at columns p / 8 (left) and p / 8 - 2.
@@ -405,8 +431,8 @@ TEST_F(GraphPlotterTest, AVerticalLabelThatWouldRunPastColumn80EndsThereOnItsOwn
     for (const auto& c : cases) {
         workbench().console.printAt(21, 1, polynomialRow);
         plot({c.constant, 0}, c.lower, c.upper, "-", " ");
-        ASSERT_EQ(workbench().axisRow, 0) << c.constant;
-        ASSERT_EQ(workbench().labelColumn, c.labelColumn) << c.lower;
+        ASSERT_EQ(workbench().plotter.axisRow, 0) << c.constant;
+        ASSERT_EQ(workbench().plotter.labelColumn, c.labelColumn) << c.lower;
         for (std::size_t k = 0; k < c.labels.size(); ++k) {
             const auto row = int16_t(4 * k + 4);
             const Label& label = c.labels[k];
@@ -424,8 +450,8 @@ TEST_F(GraphPlotterTest, AHorizontalLabelThatWouldRunPastColumn80NeverWrapsOntoT
     // The axis at column 636: the first label left of it, -1.234568E+07, belongs at column
     // 71, where its last four characters would land on the next row.
     plot({-1, 0}, -123000000, 456780, "-123000000", " 456780");
-    ASSERT_EQ(workbench().axisColumn, 636);
-    ASSERT_EQ(workbench().labelRow, 2);
+    ASSERT_EQ(workbench().plotter.axisColumn, 636);
+    ASSERT_EQ(workbench().plotter.labelRow, 2);
     EXPECT_EQ(rowText(2).substr(76), "E+07");
     EXPECT_EQ(rowText(3), blanks(80));
 }
@@ -437,7 +463,7 @@ TEST_F(GraphPlotterTest, AllSamplesZeroIsADivisionByZeroLeavingOnlyTheBlankedAre
     fillPlotArea();
     plot(tiny, 0.1f, 0.2f, ".1", " .2");
     EXPECT_EQ(workbench().sampleTable.sampleMax.value(), 0);
-    EXPECT_EQ(workbench().overflowFlag, "Y");
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "Y");
     EXPECT_FALSE(console::trapArmed());
     for (int16_t row = 1; row <= 20; ++row) EXPECT_EQ(rowText(row), blanks(80)) << row;
     for (int16_t y = 0; y < 160; ++y)
@@ -449,7 +475,7 @@ TEST_F(GraphPlotterTest, OverflowWhileSamplingDrawsNothing) {
     steep[99] = 9;
     fillPlotArea();
     plot(steep, 1, 10, "1", " 10");
-    EXPECT_EQ(workbench().overflowFlag, "Y");
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "Y");
     EXPECT_FALSE(console::trapArmed());
     for (int16_t row = 1; row <= 20; ++row) EXPECT_EQ(rowText(row), blanks(80)) << row;
     for (int16_t y = 0; y < 160; ++y)
@@ -460,9 +486,9 @@ TEST_F(GraphPlotterTest, OverflowWhileDrawingKeepsWhatWasDrawn) {
     // Samples up to 1.5E+38: the first vertical label is 3E+37, the second would need
     // 2 x 1.5E+38, which is beyond the range.
     plot({0, 1e38f}, 1, 1.5f, "1", " 1.5");
-    EXPECT_EQ(workbench().overflowFlag, "Y");
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "Y");
     EXPECT_FALSE(console::trapArmed());
-    EXPECT_EQ(workbench().axisRow, 159);
+    EXPECT_EQ(workbench().plotter.axisRow, 159);
     EXPECT_TRUE(lit(10, 159)) << "the axis was drawn";
     EXPECT_EQ(rowText(16), blanks(41) + " 3E+37" + blanks(33));
     EXPECT_EQ(rowText(12), blanks(80));
@@ -480,10 +506,10 @@ namespace {
 TEST_F(GraphPlotterTest, TinyBoundsOfOneSignHaveNoVerticalAxisThoughTheirProductUnderflows) {
     // 3E-20 × 4E-20 is below the smallest single and becomes 0; the interval still holds no 0.
     plot({0, 1}, 3e-20f, 4e-20f, "3E-20", " 4E-20");
-    EXPECT_EQ(workbench().overflowFlag, "");
-    EXPECT_EQ(workbench().noVerticalAxis, shell::Shell::TRUE);
-    EXPECT_EQ(workbench().axisColumn, 320);
-    EXPECT_EQ(rowText(workbench().labelRow).substr(0, 6), "3E-20 ") << "the non-straddling labels";
+    EXPECT_EQ(workbench().evaluation.overflowFlag, "");
+    EXPECT_EQ(workbench().plotter.noVerticalAxis, shell::Shell::TRUE);
+    EXPECT_EQ(workbench().plotter.axisColumn, 320);
+    EXPECT_EQ(rowText(workbench().plotter.labelRow).substr(0, 6), "3E-20 ") << "the non-straddling labels";
 }
 
 }  // namespace

@@ -39,22 +39,22 @@ TEST_F(GraphicsSetupTest, GraphicsScreenKeepsTheSixTickPixelsAndTheirImages) {
     for (auto [x, y] : tickPixels) EXPECT_TRUE(lit(x, y)) << x << "," << y;
     EXPECT_EQ(litPixels(), 6);
 
-    EXPECT_EQ(workbench().xAxisTick.width, 1);
-    EXPECT_EQ(workbench().xAxisTick.height, 3);
-    EXPECT_TRUE(allLit(workbench().xAxisTick));
-    EXPECT_EQ(workbench().yAxisTick.width, 3);
-    EXPECT_EQ(workbench().yAxisTick.height, 1);
-    EXPECT_TRUE(allLit(workbench().yAxisTick));
+    EXPECT_EQ(workbench().images.xAxisTick.width, 1);
+    EXPECT_EQ(workbench().images.xAxisTick.height, 3);
+    EXPECT_TRUE(allLit(workbench().images.xAxisTick));
+    EXPECT_EQ(workbench().images.yAxisTick.width, 3);
+    EXPECT_EQ(workbench().images.yAxisTick.height, 1);
+    EXPECT_TRUE(allLit(workbench().images.yAxisTick));
 }
 
 TEST_F(GraphicsSetupTest, TickImagesDarkenTheLitPixelsTheyFallOn) {
     workbench().prepareGraphicsScreen();
     workbench().console.clearScreen();
     workbench().console.drawLine(100, 50, 200, 50);
-    workbench().console.putXor(150, 48, workbench().xAxisTick);  // standing on the line
+    workbench().console.putXor(150, 48, workbench().images.xAxisTick);  // standing on the line
     EXPECT_TRUE(lit(150, 48) && lit(150, 49));
     EXPECT_FALSE(lit(150, 50));
-    workbench().console.putXor(99, 50, workbench().yAxisTick);  // one pixel before the line's start
+    workbench().console.putXor(99, 50, workbench().images.yAxisTick);  // one pixel before the line's start
     EXPECT_TRUE(lit(99, 50));
     EXPECT_FALSE(lit(100, 50) || lit(101, 50));
     EXPECT_TRUE(lit(102, 50));
@@ -64,11 +64,11 @@ TEST_F(GraphicsSetupTest, LessonScreenHasTheFrameAndTheLessOrEqualSign) {
     workbench().prepareLessonScreen();
     EXPECT_EQ(screen().mode(), console::ScreenMode::Graphics);
     EXPECT_EQ(screen().cursorVisibility(), console::CursorVisibility::Hidden);
-    EXPECT_TRUE(allLit(workbench().xAxisTick));
-    EXPECT_TRUE(allLit(workbench().yAxisTick));
+    EXPECT_TRUE(allLit(workbench().images.xAxisTick));
+    EXPECT_TRUE(allLit(workbench().images.yAxisTick));
 
     // The sign, as captured: its three lines' ends, its bottom line whole, nothing below.
-    const auto& sign = workbench().lessOrEqualImage;
+    const auto& sign = workbench().images.lessOrEqualImage;
     ASSERT_EQ(sign.width, 8);
     ASSERT_EQ(sign.height, 8);
     auto signPixel = [&](int x, int y) { return sign.pixels[std::size_t(y * 8 + x)] == 1; };

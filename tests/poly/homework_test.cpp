@@ -61,7 +61,7 @@ protected:
 
     HomeworkPoint probeIteration() {
         ++iterationsBegun;
-        flagAtIteration = workbench().overflowFlag;
+        flagAtIteration = workbench().evaluation.overflowFlag;
         for (int16_t row = 23; row <= 25; ++row) rowsAtIteration.push_back(rowText(row));
         if (pointsLeft.empty()) return HomeworkPoint::BackToMenu;
         const HomeworkPoint next = pointsLeft.front();
@@ -82,7 +82,7 @@ TEST_F(HomeworkTest, IntroductionOnACleanGraphicsScreen) {
     for (const auto* texts : bothUnits) {
         EXPECT_FALSE(runHomework(*texts, "")) << texts->name;
         EXPECT_EQ(screen().mode(), console::ScreenMode::Graphics);
-        EXPECT_EQ(workbench().xAxisTick.height, 3) << "the tick images are made on the way in";
+        EXPECT_EQ(workbench().images.xAxisTick.height, 3) << "the tick images are made on the way in";
         EXPECT_EQ(rowText(1), blankRow);
         EXPECT_EQ(rowText(2), padded(" " + texts->introFirstRow)) << texts->name;
         EXPECT_EQ(rowText(3),
@@ -104,7 +104,7 @@ TEST_F(HomeworkTest, FromThePolynomialThroughAGraphBackToTheOffer) {
         EXPECT_EQ(rowText(24), blankRow) << texts->name;
         for (int16_t row : {3, 4, 5})
             EXPECT_EQ(rowText(row), blankRow) << "the intro was blanked, row " << row;
-        EXPECT_EQ(workbench().axisRow, 79);
+        EXPECT_EQ(workbench().plotter.axisRow, 79);
         EXPECT_TRUE(lit(10, 79) && lit(319, 10)) << "both axes in view";
         EXPECT_EQ(rowText(6), padded(std::string(40, ' ') + " 8"));
         EXPECT_EQ(iterationsBegun, 0);
@@ -126,8 +126,8 @@ TEST_F(HomeworkTest, IntervalLineShowsTheBoundsInOrder) {
         for (const auto& c : cases) {
             EXPECT_FALSE(
                 runHomework(*texts, linearPolynomial + "N" + c.lower + "<Enter>" + c.upper + "<Enter>"));
-            EXPECT_EQ(workbench().lowerBound.value(), c.lowerBound) << c.lower;
-            EXPECT_EQ(workbench().upperBound.value(), c.upperBound) << c.lower;
+            EXPECT_EQ(workbench().interval.lowerBound.value(), c.lowerBound) << c.lower;
+            EXPECT_EQ(workbench().interval.upperBound.value(), c.upperBound) << c.lower;
             EXPECT_EQ(rowText(25), awaiting("INTERVAL IS " + c.shown + keepOrChange, 78))
                 << texts->name << c.lower;
         }
@@ -197,7 +197,7 @@ TEST_F(HomeworkTest, OverflowWhileGraphingAsksTheUnitsQuestion) {
     for (const auto* texts : bothUnits) {
         EXPECT_FALSE(runHomework(*texts, fifthPower + graphFrom1To40000000)) << texts->name;
         EXPECT_EQ(rowText(25), awaiting(texts->overflowQuestion, 78)) << texts->name;
-        EXPECT_EQ(workbench().overflowFlag, "") << "cleared before the question";
+        EXPECT_EQ(workbench().evaluation.overflowFlag, "") << "cleared before the question";
         EXPECT_TRUE(lit(10, 159)) << "what was drawn stays";
         EXPECT_EQ(rowText(23), blankRow);
         EXPECT_EQ(rowText(24), blankRow);
@@ -238,15 +238,15 @@ TEST_F(HomeworkTest, ClosingQuestionOfTheBisectionOverflow) {
     EXPECT_EQ(iterationsBegun, 0);
 }
 
-TEST_F(HomeworkTest, AnIntervalLineLongerThanTheBottomLineMovesNothing) {
+TEST_F(HomeworkTest, AnIntervalLineLongerThanTheBottomLineMovesNothingAndLeavesNothing) {
     for (const auto* texts : bothUnits) {
         const std::string toSecondOffer = linearPolynomial + graphFromMinus20To20;
         EXPECT_FALSE(runHomework(*texts, toSecondOffer));
         const console::Screen::State before = screen().state();
 
         EXPECT_FALSE(runHomework(*texts, toSecondOffer + "N12345678<Enter>87654321<Enter>"));
-        EXPECT_EQ(workbench().lowerText, "1.234568E+07");
-        EXPECT_EQ(workbench().upperText, " 8.765432E+07");
+        EXPECT_EQ(workbench().interval.lowerText, "1.234568E+07");
+        EXPECT_EQ(workbench().interval.upperText, " 8.765432E+07");
         // 82 characters: the last two are cut off at the end of the row.
         EXPECT_EQ(rowText(25), awaiting("INTERVAL IS [1.234568E+07, 8.765432E+07]" + keepOrChange, 78));
         const console::Screen::State now = screen().state();
@@ -260,9 +260,9 @@ TEST_F(HomeworkTest, AnIntervalLineLongerThanTheBottomLineMovesNothing) {
 
         EXPECT_FALSE(runHomework(*texts, toSecondOffer + "N12345678<Enter>87654321<Enter><Space>"));
         EXPECT_EQ(rowText(22), padded("P(X)= X"));
-        EXPECT_EQ(workbench().axisRow, 159);
-        // The bottom-line questions never write columns 79 and 80, so the line's end stays.
-        EXPECT_EQ(rowText(25), awaiting(texts->startingPointQuestion, 78).substr(0, 78) + "E ");
+        EXPECT_EQ(workbench().plotter.axisRow, 159);
+        // What the long line printed in columns 79 and 80 is blanked with the rest.
+        EXPECT_EQ(rowText(25), awaiting(texts->startingPointQuestion, 78));
     }
 }
 

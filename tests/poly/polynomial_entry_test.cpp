@@ -157,9 +157,9 @@ TEST_F(PolynomialEntryTest, MinusAfterTheFirstCharacterIsRefused) {
 
         prepare("<Space>");
         workbench().shell.answerText = c.answer;
-        workbench().answerRefused = c.refused ? shell::Shell::FALSE : shell::Shell::TRUE;
+        workbench().entry.answerRefused = c.refused ? shell::Shell::FALSE : shell::Shell::TRUE;
         ASSERT_TRUE(run([&] { workbench().checkSignPosition(); })) << c.answer;
-        EXPECT_EQ(workbench().answerRefused, c.refused ? shell::Shell::TRUE : shell::Shell::FALSE)
+        EXPECT_EQ(workbench().entry.answerRefused, c.refused ? shell::Shell::TRUE : shell::Shell::FALSE)
             << c.answer;
     }
 }

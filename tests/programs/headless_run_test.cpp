@@ -92,6 +92,23 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutRunning) {
     }
 }
 
+TEST(CommandLine, HelpWinsBesideVersionInEitherOrder) {
+    const std::string output = ::testing::TempDir() + "help_or_version.txt";
+    auto answer = [&](const std::string& arguments) {
+        const std::string command =
+            "'" + programFolder() + "/newton-unit' " + arguments + " >'" + output + "' </dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << arguments;
+        return readFile(output);
+    };
+    const std::string version = answer("--version");
+    EXPECT_EQ(version.find("NEWTON-UNIT "), 0U) << version;
+    EXPECT_EQ(version.find('\n'), version.size() - 1) << version;
+    const std::string help = answer("--help");
+    EXPECT_EQ(help.find("Usage: "), 0U) << help;
+    for (const char* arguments : {"--help --version", "--version --help", "--version -h"})
+        EXPECT_EQ(answer(arguments), help) << arguments;
+}
+
 TEST(CommandLine, WithoutATerminalAutoSaysSoAndStops) {
     const std::string command = "'" + programFolder() + "/newton-unit' </dev/null >/dev/null 2>&1";
     const int status = std::system(command.c_str());

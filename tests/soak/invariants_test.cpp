@@ -95,11 +95,11 @@ TEST_F(InvariantsTest, PlotFaultFindsARowOrColumnOffThePlot) {
          "plotRow[639] is 160, outside 0 to 159"},
         {"plotRow -1", [](poly::Workbench& bench) { bench.sampleTable.plotRow[0] = -1; },
          "plotRow[0] is -1, outside 0 to 159"},
-        {"axisRow", [](poly::Workbench& bench) { bench.axisRow = 32767; },
+        {"axisRow", [](poly::Workbench& bench) { bench.plotter.axisRow = 32767; },
          "axisRow is 32767, outside 0 to 159"},
-        {"axisColumn", [](poly::Workbench& bench) { bench.axisColumn = 640; },
+        {"axisColumn", [](poly::Workbench& bench) { bench.plotter.axisColumn = 640; },
          "axisColumn is 640, outside 0 to 639"},
-        {"tickColumn", [](poly::Workbench& bench) { bench.tickColumn = -2; },
+        {"tickColumn", [](poly::Workbench& bench) { bench.plotter.tickColumn = -2; },
          "tickColumn is -2, outside 0 to 639"},
     };
     for (const auto& [name, spoil, fault] : cases) {

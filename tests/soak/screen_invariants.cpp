@@ -76,10 +76,10 @@ std::string plotFault(const poly::Workbench& unit) {
         int value;
         int high;
     };
-    const Value values[] = {{"axisRow", unit.axisRow, lastPlotPixelRow},
-                            {"tickRow", unit.tickRow, lastPlotPixelRow},
-                            {"axisColumn", unit.axisColumn, console::pixelWidth - 1},
-                            {"tickColumn", unit.tickColumn, console::pixelWidth - 1}};
+    const Value values[] = {{"axisRow", unit.plotter.axisRow, lastPlotPixelRow},
+                            {"tickRow", unit.plotter.tickRow, lastPlotPixelRow},
+                            {"axisColumn", unit.plotter.axisColumn, console::pixelWidth - 1},
+                            {"tickColumn", unit.plotter.tickColumn, console::pixelWidth - 1}};
     for (const auto& [name, value, high] : values)
         if (!inside(value, 0, high)) return outside(name, value, 0, high);
     return {};

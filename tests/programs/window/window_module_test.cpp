@@ -104,6 +104,26 @@ TEST_F(LonelyProgram, AutoGoesOnInTheTerminalWhenNoWindowOpens) {
     }
 }
 
+// The window comes before the terminal: a person at a desktop who starts a program from a
+// terminal window gets the program's own window.
+TEST_F(LonelyProgram, AutoOpensTheWindowWhereATerminalAndADisplayAreBothThere) {
+    if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs script (util-linux)";
+    writeFile(folder_ + "/keys", "4");
+    writeFile(folder_ + "/lsan", "leak:libdbus-1.so\n");
+    const std::string errors = folder_ + "/errors", screen = folder_ + "/screen",
+                      picture = folder_ + "/window.png";
+    const std::string command =
+        "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
+        "SDL_AUDIODRIVER=dummy WINDOW_TEST_PICTURE='" +
+        picture + "' LSAN_OPTIONS=suppressions='" + folder_ +
+        "/lsan' TERM=xterm LINES=30 COLUMNS=100 script -qec \"'" + programFolder() +
+        "/newton-unit' --console=auto --keys='" + folder_ + "/keys' --key-delay=0 2>'" + errors +
+        "'\" /dev/null >'" + screen + "' </dev/null";
+    EXPECT_EQ(exitStatus(std::system(command.c_str())), 0) << readFile(errors);
+    EXPECT_TRUE(std::filesystem::exists(picture)) << "the window showed no picture";
+    EXPECT_EQ(readFile(screen).find("END OF EXECUTION"), std::string::npos) << "the terminal was used";
+}
+
 TEST(WindowModule, ABadCarriedPlaceThrownInTheModuleEndsTheStartAsBadInput) {
     console::StateRecord state;
     for (const char* name :

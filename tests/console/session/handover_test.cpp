@@ -9,6 +9,10 @@ namespace {
 
 Handover sampleHandover() {
     Screen screen;
+    // A bright colour on a bright background needs all four bits of each.
+    screen.setForeground(14);
+    screen.setBackground(12);
+    screen.print("*");
     screen.setForeground(1);
     screen.setBackground(7);
     screen.setBorder(4);
@@ -120,8 +124,9 @@ TEST(Handover, MalformedOrTruncatedIsRefusedWithAReason) {
     }
 }
 
-// A state text and a name of exactly the longest length taken, and one longer.
-TEST(Handover, TextsAndNamesOfTheLongestLengthAreTakenAndOneMoreIsRefused) {
+// A state text and a name of exactly the longest length taken, and one longer; each
+// character class taken at its ends and refused just past them.
+TEST(Handover, TextsAndNamesAreTakenUpToTheirBoundsOfLengthAndCharacter) {
     struct Case {
         std::string name;
         std::string text;
@@ -133,6 +138,19 @@ TEST(Handover, TextsAndNamesOfTheLongestLengthAreTakenAndOneMoreIsRefused) {
         {"kind", std::string(255, ' '), nullptr},
         {std::string(64, 'n'), "C", nullptr},
         {std::string(65, 'n'), "C", "malformed field"},
+        // A text is printable ASCII but the double quote; a name letters, digits and hyphens.
+        {"kind", " ~", nullptr},
+        {"kind", "\x7F", "field kind holds a bad text"},
+        {"kind", "\x1F", "field kind holds a bad text"},
+        {"kind", "A\"B", "field kind holds a bad text"},
+        {"az-AZ-09", "C", nullptr},
+        {"a_b", "C", "malformed field"},
+        {"a@b", "C", "malformed field"},  // before A
+        {"a[b", "C", "malformed field"},  // after Z
+        {"a`b", "C", "malformed field"},  // before a
+        {"a{b", "C", "malformed field"},  // after z
+        {"a/b", "C", "malformed field"},  // before 0
+        {"a:b", "C", "malformed field"},  // after 9
     };
     for (const Case& c : cases) {
         Handover sent = sampleHandover();

@@ -1,4 +1,4 @@
-#include "wrappers/key_replay_front_end.h"
+#include "wrappers/key_replay.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,14 +50,13 @@ void ReplaySettings::write(CarriedValues& values) const {
     values[keyDelaySetting] = std::to_string(delayMilliseconds);
 }
 
-KeyReplayFrontEnd::KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
-                                     ReplayClock& clock)
+KeyReplay::KeyReplay(std::unique_ptr<FrontEnd> inner, ReplaySettings settings, ReplayClock& clock)
     : PassingFrontEnd(std::move(inner)),
       pending_(settings.keys.begin(), settings.keys.end()),
       delayMilliseconds_(settings.delayMilliseconds),
       clock_(clock) {}
 
-std::optional<Key> KeyReplayFrontEnd::waitForKey() {
+std::optional<Key> KeyReplay::waitForKey() {
     if (pending_.empty()) return inner().waitForKey();
     pause();
     const Key key = pending_.front();
@@ -67,7 +66,7 @@ std::optional<Key> KeyReplayFrontEnd::waitForKey() {
 
 // The screen was shown just before the wait; the pause leaves it in view for the whole
 // delay. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
-void KeyReplayFrontEnd::pause() {
+void KeyReplay::pause() {
     int left = delayMilliseconds_;
     for (;;) {
         inner().discardTypeAhead();
@@ -83,7 +82,7 @@ void KeyReplayFrontEnd::pause() {
     }
 }
 
-void KeyReplayFrontEnd::prepareHandover(const std::string& nextProgram, Handover& handover) {
+void KeyReplay::prepareHandover(const std::string& nextProgram, Handover& handover) {
     inner().prepareHandover(nextProgram, handover);
     if (pending_.empty()) return;
     ReplaySettings rest;

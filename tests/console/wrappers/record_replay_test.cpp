@@ -11,7 +11,7 @@
 #include "start/command_line.h"
 #include "support/files.h"
 #include "wrappers/key_recorder.h"
-#include "wrappers/key_replay_front_end.h"
+#include "wrappers/key_replay.h"
 
 namespace console {
 namespace {
@@ -81,7 +81,7 @@ std::string keysOf(FrontEnd& frontEnd, int count) {
 TEST(KeyReplay, PlaysTheScriptThenTheKeyboardTakesOver) {
     auto typing = std::make_unique<TypingFrontEnd>("");
     TypingFrontEnd& keyboard = *typing;
-    KeyReplayFrontEnd replay(std::move(typing), {parseKeyScript("1<Enter>"), 0});
+    KeyReplay replay(std::move(typing), {parseKeyScript("1<Enter>"), 0});
     EXPECT_EQ(keysOf(replay, 2), "1<Enter>");
     EXPECT_EQ(keyboard.waits, 0) << "the keyboard is not read while the script plays";
     keyboard.type("xy");
@@ -92,14 +92,14 @@ TEST(KeyReplay, PlaysTheScriptThenTheKeyboardTakesOver) {
 TEST(KeyReplay, KeysTypedWhileTheScriptPlaysAreDropped) {
     auto typing = std::make_unique<TypingFrontEnd>("typed ahead");
     TypingFrontEnd& keyboard = *typing;
-    KeyReplayFrontEnd replay(std::move(typing), {parseKeyScript("2"), 0});
+    KeyReplay replay(std::move(typing), {parseKeyScript("2"), 0});
     EXPECT_EQ(keysOf(replay, 1), "2");
     EXPECT_GE(keyboard.discards, 1);
     EXPECT_FALSE(replay.waitForKey().has_value()) << "the stray keys are gone";
 }
 
 TEST(KeyReplay, TheProgramDiscardingTypeAheadKeepsTheScript) {
-    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("34"), 0});
+    KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("34"), 0});
     replay.discardTypeAhead();
     EXPECT_EQ(keysOf(replay, 2), "34");
 }
@@ -107,7 +107,7 @@ TEST(KeyReplay, TheProgramDiscardingTypeAheadKeepsTheScript) {
 TEST(KeyReplay, EachKeyComesAfterTheDelay) {
     for (const int delay : {0, 20, 50, 300}) {
         CountingClock clock;
-        KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("123"), delay}, clock);
+        KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("123"), delay}, clock);
         EXPECT_EQ(timesOfKeys(replay, clock, 3), (std::vector<long long>{delay, 2 * delay, 3 * delay}))
             << delay;
     }
@@ -131,14 +131,14 @@ TEST(KeyReplay, WhileTheScreenIsHiddenTheScriptWaitsAndTheDelayStartsAgain) {
         CountingClock clock;
         auto typing = std::make_unique<TypingFrontEnd>("");
         typing->hidden = [&, from = from, until = until] { return clock.now >= from && clock.now < until; };
-        KeyReplayFrontEnd replay(std::move(typing), {parseKeyScript("1"), delay}, clock);
+        KeyReplay replay(std::move(typing), {parseKeyScript("1"), delay}, clock);
         EXPECT_EQ(timesOfKeys(replay, clock, 1), std::vector<long long>{firstKey})
             << "hidden from " << from << " until " << until << ", delay " << delay;
     }
 }
 
 TEST(KeyReplay, TheKeysNotYetPlayedTravelToTheNextProgram) {
-    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1<lt>2<Enter>"), 7});
+    KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1<lt>2<Enter>"), 7});
     keysOf(replay, 1);
     Handover handover;
     replay.prepareHandover("NEXT", handover);
@@ -150,7 +150,7 @@ TEST(KeyReplay, TheKeysNotYetPlayedTravelToTheNextProgram) {
 }
 
 TEST(KeyReplay, AFinishedScriptIsNotCarriedOn) {
-    KeyReplayFrontEnd replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1"), 0});
+    KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1"), 0});
     keysOf(replay, 1);
     Handover handover;
     replay.prepareHandover("NEXT", handover);

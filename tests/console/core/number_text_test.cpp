@@ -74,6 +74,30 @@ TEST(NumberText, EdgesOfTheRange) {
     for (const auto& row : cases) EXPECT_EQ(numberText(row.value), row.text) << row.text;
 }
 
+TEST(NumberTextWithin, AnExponentFormTooLongGivesUpMantissaDigitsAndKeepsItsExponent) {
+    struct Case {
+        float value;
+        std::size_t width;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.01234567F, 8, " 1.2E-02"},
+        {-0.01234567F, 8, "-1.2E-02"},
+        {12345678.0F, 8, " 1.2E+07"},
+        {12345678.0F, 7, " 1E+07"},  // no room for a second digit, so no point
+        {12345678.0F, 6, " 1E+07"},
+        {0.09876543F, 8, " 9.9E-02"},  // rounded, not cut
+        {0.09987654F, 8, " 1E-01"},    // rounded into the next power of ten
+        {12345678.0F, 10, " 1.235E+07"},
+        {12345678.0F, 13, " 1.234568E+07"},  // fits: as it is
+        {1e7F, 6, " 1E+07"},                 // fits: as it is
+        {123.456F, 4, " 123.456"},           // not in exponent form: as it is
+        {-0.1234567F, 8, "-.1234567"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberTextWithin(c.value, c.width), c.text) << c.value << " in " << c.width;
+}
+
 TEST(IntegerText, SignOrBlankThenDigits) {
     struct Case {
         int16_t value;

@@ -24,6 +24,37 @@ TEST(PictureScale, EachSourceRowIsAWholeBlockAndOnlyTheRestIsSmoothed) {
     for (std::size_t y = 0; y < rows.size(); ++y) EXPECT_EQ(hexOf(rows[y]), expected[y]) << "row " << y;
 }
 
+TEST(PictureScale, ColumnsAreSmoothedAsRowsAre) {
+    // Two columns, black beside white, to five; then to three, no whole factor, where the
+    // middle column is shared evenly by the last two.
+    const std::vector<Rgb> source = {{0, 0, 0}, {255, 255, 255}};
+    struct Case {
+        int toWidth;
+        std::vector<std::uint32_t> expected;
+    };
+    const Case cases[] = {
+        {5, {0x000000, 0x000000, 0x808080, 0xFFFFFF, 0xFFFFFF}},
+        {3, {0x000000, 0x808080, 0xFFFFFF}},
+    };
+    for (const Case& c : cases) {
+        const PictureScale scale(2, 1, c.toWidth, 1);
+        const std::vector<Rgb> columns = scale.scaled(source.data(), {0, 0, c.toWidth, 1});
+        ASSERT_EQ(columns.size(), c.expected.size());
+        for (std::size_t x = 0; x < columns.size(); ++x)
+            EXPECT_EQ(hexOf(columns[x]), c.expected[x]) << c.toWidth << " columns, column " << x;
+    }
+}
+
+TEST(PictureScale, AnEmptyChangeReachesNothing) {
+    const PictureScale scale(8, 5, 21, 13);
+    const PictureArea empty[] = {{3, 2, 0, 1}, {3, 2, 1, 0}, {0, 0, 0, 0}, {7, 4, 0, 0}};
+    for (const PictureArea& area : empty) {
+        const PictureArea reached = scale.reached(area);
+        EXPECT_EQ(reached.width * reached.height, 0)
+            << area.left << "," << area.top << " " << area.width << "x" << area.height;
+    }
+}
+
 TEST(PictureScale, TheScreensRowsKeepEqualShares) {
     // 200 rows to 960: four whole rows each, and the fifth of every 4.8 mixed, three quarters
     // of the row above it where it lies nearer that row.

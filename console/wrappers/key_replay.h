@@ -36,10 +36,10 @@ ReplayClock& systemReplayClock();
 // Types the script's keys one by one as the program asks, each after the delay, so that
 // the screen each key answers can be seen; then the wrapped front end's keyboard takes over.
 // While the screen is hidden the script waits, and the delay starts again once it is back.
-class KeyReplayFrontEnd : public PassingFrontEnd {
+class KeyReplay : public PassingFrontEnd {
 public:
-    KeyReplayFrontEnd(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
-                      ReplayClock& clock = systemReplayClock());
+    KeyReplay(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
+              ReplayClock& clock = systemReplayClock());
 
     // Keys typed while the script plays are dropped: the student takes over after it.
     std::optional<Key> waitForKey() override;

@@ -39,7 +39,7 @@ Newton's method for the real roots of a polynomial.
                      of the package that started this one; the programs pass it,
                      with no other option
   -h, --help         this text
-  --version          the version
+  --version          the version; beside --help, the help alone
 
 A value follows its option after = or as the next word (--keys FILE); -- ends
 the options.

@@ -59,6 +59,9 @@ TEST(TerminalModes, OnlyKnownFlagsSpeedsAndLineDisciplinesAreTaken) {
         {"a speed of the control flags that has no name",
          [](termios& modes) { modes.c_cflag = (modes.c_cflag & ~CBAUD) | CBAUDEX; }, false},
         {"an unknown line discipline", [](termios& modes) { modes.c_line = 200; }, false},
+        // The kernel numbers its line disciplines 0 to 29.
+        {"the last line discipline", [](termios& modes) { modes.c_line = 29; }, true},
+        {"one past the last line discipline", [](termios& modes) { modes.c_line = 30; }, false},
 #ifdef _HAVE_STRUCT_TERMIOS_C_ISPEED
         {"an unknown input speed", [](termios& modes) { modes.c_ispeed = 12345; }, false},
 #endif

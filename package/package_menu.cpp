@@ -9,8 +9,9 @@
 namespace package {
 
 namespace {
-// The package menu's one question takes an item from 1 to 3: a unit, or the end.
-const shell::KeySet packageItems{'1', '3', "", 0, 0, "", shell::Shell::TRUE};
+// The package menu's one question takes the key of an item: a unit's, or the last, QUIT.
+const shell::KeySet packageItems{
+    '1', int16_t('1' + shell::packageUnits.size()), "", 0, 0, "", shell::Shell::TRUE};
 }  // namespace
 
 PackageMenu::PackageMenu(console::Console& programConsole, shell::PackageState handedIn)

@@ -1,13 +1,22 @@
 # What lands beside the programs (whose own rules are in their folders).
 
-# The pages carry the version CMake holds, so they are configured; Debian wants them
-# compressed, and man reads them either way.
-set(manualPages tarvelin newton-unit bisection-unit)
+# Each program's page is its own page in its folder with the sections every program shares
+# put in (man/shared.6), the options and the exit statuses made from the programs' own
+# tables, by a tool built for it; the page carries the version CMake holds. Debian wants
+# the pages compressed, and man reads them either way.
+add_executable(write_manual_page ${CMAKE_CURRENT_LIST_DIR}/man/write_manual_page.cpp)
+target_link_libraries(write_manual_page PRIVATE console_start)
+set(sharedPieces ${CMAKE_CURRENT_LIST_DIR}/man/shared.6)
 set(manualFolder ${CMAKE_BINARY_DIR}/packaging/man)
+file(MAKE_DIRECTORY ${manualFolder})
 find_program(GZIP_PROGRAM gzip)
 set(installedPages)
-foreach(page IN LISTS manualPages)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.6 ${manualFolder}/${page}.6 @ONLY)
+foreach(page folder IN ZIP_LISTS packagePrograms packageProgramFolders)
+  set(ownPage ${CMAKE_SOURCE_DIR}/${folder}/${page}.6)
+  add_custom_command(OUTPUT ${manualFolder}/${page}.6
+    COMMAND write_manual_page ${ownPage} ${sharedPieces} ${PROJECT_VERSION} ${manualFolder}/${page}.6
+    DEPENDS write_manual_page ${ownPage} ${sharedPieces}
+    COMMENT "Writing the manual page ${page}(6)")
   if(GZIP_PROGRAM)
     # -n leaves out the name and time, so the same page always gives the same bytes.
     add_custom_command(OUTPUT ${manualFolder}/${page}.6.gz
@@ -28,6 +37,11 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarvelin.svg
 
 # Software centres list the package from its metainfo, which carries the version.
 set(metainfoName org.example.tarvelin.metainfo.xml)
+set(metainfoBinaries)
+foreach(program IN LISTS packagePrograms)
+  list(APPEND metainfoBinaries "    <binary>${program}</binary>")
+endforeach()
+list(JOIN metainfoBinaries "\n" metainfoBinaries)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${metainfoName} ${CMAKE_BINARY_DIR}/packaging/${metainfoName} @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${metainfoName} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -37,12 +51,12 @@ add_executable(write_completion ${CMAKE_CURRENT_LIST_DIR}/completion/write_compl
 target_link_libraries(write_completion PRIVATE console_start)
 set(completionFile ${CMAKE_BINARY_DIR}/packaging/tarvelin-units.bash)
 add_custom_command(OUTPUT ${completionFile}
-  COMMAND write_completion ${completionFile}
+  COMMAND write_completion ${completionFile} ${packagePrograms}
   DEPENDS write_completion
   COMMENT "Writing the bash completion of the options")
 add_custom_target(completion ALL DEPENDS ${completionFile})
 # bash-completion loads a completion by the name of the program being completed.
-foreach(program IN ITEMS tarvelin newton-unit bisection-unit)
+foreach(program IN LISTS packagePrograms)
   install(FILES ${completionFile} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
     RENAME ${program})
 endforeach()

@@ -5,6 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The units of the package, from its list of them: each may include poly and what is below,
+# none another unit.
+units=$(sed -n 's/^\([^#|][^|]*\)|.*/\1/p' units.txt)
+
 # The layers each folder may include, its own among them. A front end may include no other
 # front end; the units none of each other.
 declare -A allowed=(
@@ -21,15 +25,19 @@ declare -A allowed=(
     [start]="start frontends/headless frontends/terminal frontends/window frontends/browser wrappers session png core"
     [shell]="shell session core"
     [poly]="poly shell session core"
-    [newton]="newton poly shell session core"
-    [bisection]="bisection poly shell session core"
     [package]="package shell session core"
     # The site's one module: every program of the package, above them all.
-    [web]="web newton bisection package poly shell session core"
+    [web]="web package $units poly shell session core"
+    # The build's tools: the pictures' enlargement, the completion's and the manual pages' writers.
+    [docs]="docs core"
+    [packaging/completion]="start core"
+    [packaging/man]="start core"
 )
+for unit in $units; do
+    allowed[$unit]="$unit poly shell session core"
+done
 # A unit's program starts through the console's start-up; only these files reach it.
 declare -A startersAllowed=([shell/unit_program.h]=1 [shell/unit_program.cpp]=1 [package/main.cpp]=1)
-
 faults=0
 while IFS= read -r file; do
     folder=$(dirname "$file")
@@ -48,9 +56,9 @@ while IFS= read -r file; do
             faults=$((faults + 1))
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files 'console/*.h' 'console/*.cpp' 'shell/*.h' 'shell/*.cpp' 'poly/*.h' 'poly/*.cpp' \
-    'newton/*.h' 'newton/*.cpp' 'bisection/*.h' 'bisection/*.cpp' 'package/*.h' 'package/*.cpp' \
-    'web/*.h' 'web/*.cpp')
+# Every source file but the tests', the benchmarks' and the fuzzers', which may reach any layer:
+# a folder the table does not know fails.
+done < <(git ls-files '*.h' '*.hpp' '*.c' '*.cc' '*.cpp' ':!tests/' ':!bench/' ':!fuzz/')
 
 # The core is the pure model: the C++ library's headers only, none of a platform's (they end
 # in ".h", the C++ library's do not).

@@ -7,7 +7,7 @@ namespace shell {
 
 extern const char* const packageMenuTitle;
 
-// The state the package menu hands to the unit of its item unitItem ('1' or '2').
+// The state the package menu hands to the unit of its item unitItem ('1' for the first).
 PackageState stateForUnit(PackageState state, char unitItem);
 
 }  // namespace shell

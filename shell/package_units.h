@@ -13,26 +13,11 @@ struct UnitIdentity {
     char packageMenuItem;         // the package menu's key that starts it
     const char* packageMenuText;  // the text of that item on the package menu
     UnitProfile profile;          // its menu's title, which its lesson shows too
-    const char* summary;
+    const char* summary;          // its one line for --help
 };
-
-inline constexpr UnitIdentity newtonUnit{
-    "NEWTON-UNIT",
-    '1',
-    "   NEWTON'S METHOD",
-    {"       N E W T O N ' S       M E T H O D        ", CreditAfterPrompt::Shown},
-    "Newton's method for the real roots of a polynomial.",
-};
-
-inline constexpr UnitIdentity bisectionUnit{
-    "BISECTION-UNIT",
-    '2',
-    "   THE BISECTION METHOD",
-    {"       B I S E C T I O N     M E T H O D        ", CreditAfterPrompt::NotShown},
-    "The bisection method for the real roots of a polynomial.",
-};
-
-// In the order of the package menu's items.
-inline constexpr std::array<const UnitIdentity*, 2> packageUnits{&newtonUnit, &bisectionUnit};
 
 }  // namespace shell
+
+// One UnitIdentity a unit of units.txt, named after its folder (newtonUnit), and packageUnits,
+// the table of them all.
+#include "shell/package_unit_rows.h"

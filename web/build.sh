@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the three programs for the browser with Debian's emscripten, as one module, and
+# Builds the package's programs for the browser with Debian's emscripten, as one module, and
 # lays out a folder of static files to serve as it is: a page per program, the module's
 # .js and .wasm that every page loads, the picture encoder, the icons, the manifest and
 # the service worker.
@@ -47,12 +47,18 @@ page() {
         "$repo/web/page.html" >"$site/$program.html"
 }
 page tarvelin "TARVELIN — roots of polynomials"
-page newton-unit "NEWTON-UNIT — Newton's method"
-page bisection-unit "BISECTION-UNIT — the bisection method"
-# The one module of all three programs, which each page starts as its own.
+# A page for each unit of units.txt, and its link on the index, named by the method it teaches.
+links='<a href="tarvelin.html">The package menu</a>'
+while IFS='|' read -r folder program _ _ _ _ method; do
+    [[ -z $folder || $folder == \#* ]] && continue
+    page "$program" "${program^^} — $method"
+    links+=$' ·\n'"<a href=\"$program.html\">${method^}</a>"
+done <"$repo/units.txt"
+index=$(<"$repo/web/index.html")
+printf '%s\n' "${index/@LINKS@/$links}" >"$site/index.html"
+# The one module of all the programs, which each page starts as its own.
 cp "$build/bin/$module.js" "$site/tarvelin-units.js"
 cp "$build/bin/$module.wasm" "$site/tarvelin-units.wasm"
-cp "$repo/web/index.html" "$site/index.html"
 # Loaded by a page only when it saves a picture or an animation.
 cp "$build/bin/picture-encoder.js" "$build/bin/picture-encoder.wasm" "$site/"
 # Loaded by a page only when it saves an animation: the GIF writer from npm as

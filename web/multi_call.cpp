@@ -3,18 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "bisection/bisection_program.h"
 #include "core/exit_status.h"
-#include "newton/newton_program.h"
-#include "package/package_program.h"
+// Each program's header and multiCallRows, its row in it, written by the build from the
+// package's programs.
+#include "web/multi_call_rows.h"
 
 namespace web {
 
-const std::array<MultiCallProgram, 3> multiCallPrograms{{
-    {"tarvelin", package::programMain},
-    {"newton-unit", newton::programMain},
-    {"bisection-unit", bisection::programMain},
-}};
+const std::span<const MultiCallProgram> multiCallPrograms{multiCallRows};
 
 const MultiCallProgram* multiCallProgramOf(std::string_view invokedAs) {
     const auto slash = invokedAs.find_last_of('/');

@@ -2,7 +2,7 @@
 // under, the page's program, says which runs.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
 
 namespace web {
@@ -12,7 +12,8 @@ struct MultiCallProgram {
     int (*programMain)(int argc, char** argv);
 };
 
-extern const std::array<MultiCallProgram, 3> multiCallPrograms;
+// The package menu first, then the units in the order of units.txt.
+extern const std::span<const MultiCallProgram> multiCallPrograms;
 
 // The program called by the file name of this path, or null.
 const MultiCallProgram* multiCallProgramOf(std::string_view invokedAs);

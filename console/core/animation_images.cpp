@@ -103,7 +103,7 @@ IndexedPixels indexedPixels(const std::vector<Rgb>& pixels) {
     return result;
 }
 
-AnimationImages::AnimationImages() : scale_(pixelWidth, pixelHeight, animationWidth, animationHeight) {}
+AnimationImages::AnimationImages() : scale_(screenPictureScale()) {}
 
 AnimationImage AnimationImages::next(const ScreenPixels& screen, int milliseconds,
                                      const PictureArea& changed) {
@@ -121,7 +121,7 @@ AnimationImage AnimationImages::next(const ScreenPixels& screen, int millisecond
     IndexedPixels indexed = indexedPixels(scale_.scaled(screen.data(), image.area));
     image.colours = std::move(indexed.colours);
     image.indices = std::move(indexed.indices);
-    image.delayCentiseconds = (std::max(milliseconds, 0) + 5) / 10;
+    image.delayCentiseconds = std::max((std::max(milliseconds, 0) + 5) / 10, shortestDelayCentiseconds);
     return image;
 }
 

@@ -12,10 +12,13 @@
 
 namespace console {
 
-constexpr int animationWidth = 1280;
-constexpr int animationHeight = 960;
+constexpr int animationWidth = pictureWidth;
+constexpr int animationHeight = pictureHeight;
 // An animation's image has at most so many colours.
 constexpr std::size_t largestColourTable = 256;
+// The shortest delay a frame is given: browsers show a frame of 0 or 1 hundredths for a
+// tenth of a second instead.
+constexpr int shortestDelayCentiseconds = 2;
 
 // One frame's image: a rectangle of the animation's picture with its own colour table.
 struct AnimationImage {

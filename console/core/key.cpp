@@ -58,7 +58,45 @@ std::optional<Key> numberedKeyOf(std::string_view name) {
     return key;
 }
 
+constexpr std::string_view pauseWord = "Pause";
+
+// "2", "2.5", "0.05": seconds with at most two decimals, in hundredths.
+std::optional<int> centisecondsOf(std::string_view seconds) {
+    const auto point = seconds.find('.');
+    const auto whole = decimalValue(seconds.substr(0, point), 2);
+    if (!whole) return std::nullopt;
+    if (point == std::string_view::npos) return *whole * 100;
+    const std::string_view decimals = seconds.substr(point + 1);
+    const auto hundredths = decimalValue(decimals, 2);
+    if (!hundredths) return std::nullopt;
+    return *whole * 100 + (decimals.size() == 1 ? *hundredths * 10 : *hundredths);
+}
+
+std::optional<Key> pauseOf(std::string_view name) {
+    if (name == pauseWord) return Key::pause(defaultPauseCentiseconds);
+    const auto centiseconds = centisecondsOf(name.substr(pauseWord.size() + 1));
+    if (!centiseconds || *centiseconds < 1 || *centiseconds > longestPauseCentiseconds) return std::nullopt;
+    return Key::pause(std::uint16_t(*centiseconds));
+}
+
+// "<Pause>" for the default, else the seconds without trailing zeros: "<Pause 2.5>".
+std::string pauseName(int centiseconds) {
+    if (centiseconds == defaultPauseCentiseconds) return "<" + std::string(pauseWord) + ">";
+    std::string seconds = std::to_string(centiseconds / 100);
+    if (const int hundredths = centiseconds % 100; hundredths != 0) {
+        seconds += '.';
+        seconds += char('0' + hundredths / 10);
+        if (hundredths % 10 != 0) seconds += char('0' + hundredths % 10);
+    }
+    return "<" + std::string(pauseWord) + " " + seconds + ">";
+}
+
 }  // namespace
+
+bool isPauseName(std::string_view name) {
+    return name == pauseWord || (name.substr(0, pauseWord.size()) == pauseWord &&
+                                 name.size() > pauseWord.size() && name[pauseWord.size()] == ' ');
+}
 
 std::string Key::text() const {
     if (isExtended()) return std::string{char(0), char(scanCode)};
@@ -66,6 +104,7 @@ std::string Key::text() const {
 }
 
 std::string keyName(Key key) {
+    if (key.isPause()) return pauseName(key.pauseCentiseconds);
     for (const auto& named : namedKeys)
         if (named.key == key) return "<" + std::string(named.name) + ">";
     if (!key.isExtended() && key.character > 32 && key.character < 127)
@@ -77,6 +116,7 @@ std::string keyName(Key key) {
 std::optional<Key> keyOfName(std::string_view name) {
     for (const auto& named : namedKeys)
         if (named.name == name) return named.key;
+    if (isPauseName(name)) return pauseOf(name);
     return numberedKeyOf(name);
 }
 

@@ -11,10 +11,16 @@ namespace console {
 struct Key {
     std::uint8_t character = 0;  // 0 for a function or cursor key
     std::uint8_t scanCode = 0;   // only for a function or cursor key
+    // Only a key script's pause, which types nothing: how long it holds the screen, in
+    // hundredths of a second, the finest time an animation's frame has.
+    std::uint16_t pauseCentiseconds = 0;
 
     static constexpr Key plain(std::uint8_t character) { return Key{character, 0}; }
     static constexpr Key extended(std::uint8_t scanCode) { return Key{0, scanCode}; }
+    static constexpr Key pause(std::uint16_t centiseconds) { return Key{0, 0, centiseconds}; }
     bool isExtended() const { return character == 0; }
+    bool isPause() const { return pauseCentiseconds != 0; }
+    int pauseMilliseconds() const { return pauseCentiseconds * 10; }
     // One character, or the zero character followed by the scan code.
     std::string text() const;
     bool operator==(const Key&) const = default;
@@ -49,12 +55,20 @@ constexpr Key functionKey(int number) {
 // not zero, so every key set refuses it and the student hears the beep.
 constexpr Key unlistedKey = Key::extended(255);
 
+// A pause of a key script: "<Pause>" holds the screen a second, "<Pause 2.5>" so many
+// seconds, with at most two decimals, up to the longest an animation's frame stands.
+constexpr std::uint16_t defaultPauseCentiseconds = 100;
+constexpr std::uint16_t longestPauseCentiseconds = 1000;
+
 // The name a key has in key scripts and traces: "2", "<Enter>", "<Space>", "<F1>", "<lt>",
-// "<Unknown>"; a key without a name of its own, such as a letter of the code page beyond
-// ASCII, is "<code130>" or "<scan84>".
+// "<Unknown>", "<Pause 2.5>"; a key without a name of its own, such as a letter of the code
+// page beyond ASCII, is "<code130>" or "<scan84>".
 std::string keyName(Key key);
-// The key of a bracketed name without its brackets ("Enter", "F12", "code130"), if there is
-// one: every name keyName gives reads back as its key.
+// The key of a bracketed name without its brackets ("Enter", "F12", "code130", "Pause 2"),
+// if there is one: every name keyName gives reads back as its key.
 std::optional<Key> keyOfName(std::string_view name);
+// Whether a bracketed name is meant as a pause ("Pause", or "Pause" and a blank before its
+// length), well formed or not.
+bool isPauseName(std::string_view name);
 
 }  // namespace console

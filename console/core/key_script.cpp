@@ -6,6 +6,9 @@ namespace console {
 
 namespace {
 
+// The refusal of a wrong pause names its shortest and its longest.
+static_assert(longestPauseCentiseconds == 1000);
+
 std::string positionText(std::string_view script, std::size_t offset) {
     int line = 1;
     int column = 1;
@@ -40,6 +43,10 @@ std::vector<Key> parseKeyScript(std::string_view script) {
                 throw KeyScriptError("key script: unclosed '<' at " + positionText(script, i));
             const auto name = script.substr(i + 1, close - i - 1);
             const auto key = keyOfName(name);
+            if (!key && isPauseName(name))
+                throw KeyScriptError("key script: the pause <" + printableText(name) + "> at " +
+                                     positionText(script, i) +
+                                     " is not a length from 0.01 to 10 seconds with at most two decimals");
             if (!key)
                 throw KeyScriptError("key script: unknown key name <" + printableText(name) + "> at " +
                                      positionText(script, i));

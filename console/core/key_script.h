@@ -1,4 +1,5 @@
-// Key scripts: every character is one key as typed, "<Name>" a named key, line ends ignored.
+// Key scripts: every character is one key as typed, "<Name>" a named key, "<Pause 2.5>" a
+// pause that holds the screen, line ends ignored.
 #pragma once
 
 #include <string>

@@ -97,4 +97,12 @@ PictureArea PictureScale::reached(const PictureArea& sourceArea) const {
     return {left, top, width, height};
 }
 
+PictureScale screenPictureScale() {
+    return PictureScale(pixelWidth, pixelHeight, pictureWidth, pictureHeight);
+}
+
+std::vector<Rgb> screenPicture(const ScreenPixels& screen) {
+    return screenPictureScale().scaled(screen.data(), {0, 0, pictureWidth, pictureHeight});
+}
+
 }  // namespace console

@@ -64,4 +64,12 @@ private:
     ScaleAxis down_;
 };
 
+// The screen as a person sees it, in the 4:3 shape of its monitor: the picture F12 saves and
+// each frame of an animation.
+constexpr int pictureWidth = 1280;
+constexpr int pictureHeight = 960;
+PictureScale screenPictureScale();
+// The whole picture of the screen, row by row.
+std::vector<Rgb> screenPicture(const ScreenPixels& screen);
+
 }  // namespace console

@@ -2,10 +2,10 @@
 
 #include <zlib.h>
 
-#include <array>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
+
+#include "core/picture_scale.h"
 
 namespace console {
 
@@ -18,7 +18,6 @@ constexpr int memoryLevel = 8;
 constexpr int strategy = Z_FILTERED;    // libpng's choice for filtered rows
 constexpr std::size_t idatSize = 8192;  // libpng's compression buffer: one IDAT chunk each
 constexpr std::size_t pixelBytes = 3;
-constexpr std::size_t rowBytes = std::size_t(pixelWidth) * pixelBytes;
 
 enum Filter : std::uint8_t { None, Sub, Up, Average, Paeth };
 
@@ -48,11 +47,12 @@ std::uint8_t paethPredictor(int left, int above, int aboveLeft) {
 }
 
 // One row filtered: the filter byte, then the row's bytes less their prediction.
-using FilteredRow = std::array<std::uint8_t, rowBytes + 1>;
+using FilteredRow = std::vector<std::uint8_t>;
 
 unsigned filterRow(Filter filter, const std::uint8_t* row, const std::uint8_t* above, FilteredRow& out) {
     out[0] = filter;
     unsigned sum = 0;
+    const std::size_t rowBytes = out.size() - 1;
     for (std::size_t i = 0; i < rowBytes; ++i) {
         const int left = i >= pixelBytes ? row[i - pixelBytes] : 0;
         const int aboveLeft = i >= pixelBytes ? above[i - pixelBytes] : 0;
@@ -138,13 +138,13 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> pngBytesOf(const ScreenPixels& pixels) {
+std::vector<std::uint8_t> pngBytesOf(int width, int height, const Rgb* pixels) {
     static constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> out(std::begin(signature), std::end(signature));
 
     std::vector<std::uint8_t> header;
-    put32(header, pixelWidth);
-    put32(header, pixelHeight);
+    put32(header, std::uint32_t(width));
+    put32(header, std::uint32_t(height));
     // 8 bits a sample, RGB, deflate, adaptive filtering, no interlace.
     header.insert(header.end(), {8, 2, 0, 0, 0});
     putChunk(out, "IHDR", header.data(), header.size());
@@ -154,25 +154,34 @@ std::vector<std::uint8_t> pngBytesOf(const ScreenPixels& pixels) {
 
     {
         IdatWriter idat(out);
-        std::vector<std::uint8_t> rows(pixels.size() * pixelBytes + rowBytes, 0);
+        const std::size_t rowBytes = std::size_t(width) * pixelBytes;
+        const std::size_t count = std::size_t(width) * std::size_t(height);
+        std::vector<std::uint8_t> rows(count * pixelBytes + rowBytes, 0);
         // The row above the first is all zeros.
         std::uint8_t* above = rows.data();
         std::uint8_t* row = rows.data() + rowBytes;
-        for (const Rgb& pixel : pixels) {
-            *row++ = pixel.red;
-            *row++ = pixel.green;
-            *row++ = pixel.blue;
+        for (std::size_t at = 0; at < count; ++at) {
+            *row++ = pixels[at].red;
+            *row++ = pixels[at].green;
+            *row++ = pixels[at].blue;
         }
-        auto best = std::make_unique<FilteredRow>();
-        auto trial = std::make_unique<FilteredRow>();
-        for (int16_t y = 0; y < pixelHeight; ++y, above += rowBytes) {
-            bestFilteredRow(above + rowBytes, above, *best, *trial);
-            idat.compress(best->data(), best->size(), Z_NO_FLUSH);
+        FilteredRow best(rowBytes + 1), trial(rowBytes + 1);
+        for (int y = 0; y < height; ++y, above += rowBytes) {
+            bestFilteredRow(above + rowBytes, above, best, trial);
+            idat.compress(best.data(), best.size(), Z_NO_FLUSH);
         }
         idat.compress(nullptr, 0, Z_FINISH);
     }
     putChunk(out, "IEND", nullptr, 0);
     return out;
+}
+
+std::vector<std::uint8_t> pngBytesOf(const ScreenPixels& pixels) {
+    return pngBytesOf(pixelWidth, pixelHeight, pixels.data());
+}
+
+std::vector<std::uint8_t> picturePngBytesOf(const ScreenPixels& pixels) {
+    return pngBytesOf(pictureWidth, pictureHeight, screenPicture(pixels).data());
 }
 
 }  // namespace console

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "core/picture_scale.h"
+
 namespace console {
 
 namespace {
@@ -18,13 +20,32 @@ bool failedWith(std::string* failure, const std::string& reason) {
     return false;
 }
 
+// On the heap: the picture is too big for a small stack such as the browser's.
+std::unique_ptr<ScreenPixels> renderedPixels(const Screen& screen) {
+    auto pixels = std::make_unique<ScreenPixels>();
+    renderPixels(screen, *pixels);
+    return pixels;
+}
+
+std::vector<std::uint8_t> rgbBytesOf(const Rgb* pixels, std::size_t count) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(count * 3);
+    for (std::size_t at = 0; at < count; ++at) {
+        bytes.push_back(pixels[at].red);
+        bytes.push_back(pixels[at].green);
+        bytes.push_back(pixels[at].blue);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool writePng(const Screen& screen, const std::string& path, std::string* failure) {
-    // On the heap: the picture is too big for a small stack such as the browser's.
-    const auto pixels = std::make_unique<ScreenPixels>();
-    renderPixels(screen, *pixels);
-    return writePixelsPng(*pixels, path, failure);
+    return writePixelsPng(*renderedPixels(screen), path, failure);
+}
+
+bool writePicturePng(const Screen& screen, const std::string& path, std::string* failure) {
+    return writePicturePng(*renderedPixels(screen), path, failure);
 }
 
 #ifndef WITH_PNG
@@ -60,14 +81,13 @@ bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb, co
 #endif
 
 bool writePixelsPng(const ScreenPixels& pixels, const std::string& path, std::string* failure) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(pixels.size() * 3);
-    for (const Rgb& pixel : pixels) {
-        bytes.push_back(pixel.red);
-        bytes.push_back(pixel.green);
-        bytes.push_back(pixel.blue);
-    }
-    return writeRgbPng(pixelWidth, pixelHeight, bytes, path, failure);
+    return writeRgbPng(pixelWidth, pixelHeight, rgbBytesOf(pixels.data(), pixels.size()), path, failure);
+}
+
+bool writePicturePng(const ScreenPixels& pixels, const std::string& path, std::string* failure) {
+    const std::vector<Rgb> picture = screenPicture(pixels);
+    return writeRgbPng(pictureWidth, pictureHeight, rgbBytesOf(picture.data(), picture.size()), path,
+                       failure);
 }
 
 }  // namespace console

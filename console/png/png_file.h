@@ -14,11 +14,15 @@ namespace console {
 
 // Writes rendered pixels as a PNG file.
 bool writePixelsPng(const ScreenPixels& pixels, const std::string& path, std::string* failure = nullptr);
+// Writes the screen's 4:3 picture (core/picture_scale.h) of rendered pixels as a PNG file.
+bool writePicturePng(const ScreenPixels& pixels, const std::string& path, std::string* failure = nullptr);
 // Writes 8-bit RGB rows, three bytes a pixel, of any size as a PNG file.
 bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb, const std::string& path,
                  std::string* failure = nullptr);
 
 // Writes the rendered screen as a PNG file.
 bool writePng(const Screen& screen, const std::string& path, std::string* failure = nullptr);
+// Writes the screen's 4:3 picture as a PNG file.
+bool writePicturePng(const Screen& screen, const std::string& path, std::string* failure = nullptr);
 
 }  // namespace console

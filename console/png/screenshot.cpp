@@ -21,7 +21,7 @@ Screenshot takeScreenshot(const ScreenPixels& pixels, const std::string& program
     for (int copy = 2; access(path.c_str(), F_OK) == 0; ++copy)
         path = name.substr(0, name.size() - 4) + "-" + std::to_string(copy) + ".png";
     std::string failure;
-    if (!writePixelsPng(pixels, path, &failure))
+    if (!writePicturePng(pixels, path, &failure))
         return {false, "cannot save the screen as " + printableText(path) + ": " + failure};
     return {true, "screen saved as " + printableText(path)};
 }

@@ -1,5 +1,6 @@
-// Pictures of the screen taken with a key in the terminal and the window: a PNG in the
-// current folder, named with the program and the time.
+// Pictures of the screen taken with a key in the terminal and the window: the screen's 4:3
+// picture, as a person sees it and the animation shows it, as a PNG in the current folder,
+// named with the program and the time.
 #pragma once
 
 #include <array>

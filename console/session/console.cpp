@@ -28,7 +28,9 @@ std::string Console::waitForKey() {
     frontEnd_.present(screen_);
     // Every front end and wrapper has been shown it; what changes from here is the next change.
     screen_.markShown();
-    const auto key = frontEnd_.waitForKey();
+    // A script's pause has held the screen on its way here; the program waits on for a key.
+    auto key = frontEnd_.waitForKey();
+    while (key && key->isPause()) key = frontEnd_.waitForKey();
     if (!key) throw ProgramEnd{0, EndReason::KeysRanOut, {}};
     return key->text();
 }

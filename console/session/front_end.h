@@ -39,7 +39,9 @@ public:
     // screen stays where it is, unchanged, until the next present or finish, so a front end
     // may read it again while it waits instead of keeping a copy.
     virtual void present(const Screen& screen) = 0;
-    // Blocks until a key arrives; nothing when no key will ever come (the script ran out).
+    // Blocks until a key arrives; nothing when no key will ever come (the script ran out). A
+    // key script's pause (Key::isPause) comes the same way once it has held the screen, so
+    // that every wrapper sees it; Console waits on past it and the program never sees it.
     virtual std::optional<Key> waitForKey() = 0;
     // The keys the question about to be read accepts, for a front end that offers them to
     // be tapped; given before the wait they are for.

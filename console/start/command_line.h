@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<std::string> keysFile;
     std::optional<std::string> dumpTextFile;
     std::optional<std::string> dumpPngFile;
+    std::optional<std::string> dumpPictureFile;
     std::optional<std::string> traceFile;
     std::optional<std::string> recordFile;
     std::optional<std::string> transcriptFile;

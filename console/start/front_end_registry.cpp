@@ -28,6 +28,7 @@ namespace {
     settings.keys = start.scriptKeys;
     settings.dumpTextFile = start.line.dumpTextFile;
     settings.dumpPngFile = start.line.dumpPngFile;
+    settings.dumpPictureFile = start.line.dumpPictureFile;
     return std::make_unique<HeadlessFrontEnd>(std::move(settings));
 }
 

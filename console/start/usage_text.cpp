@@ -4,20 +4,11 @@
 
 #include "core/exit_status.h"
 #include "core/key_script.h"
+#include "core/picture_scale.h"
 #include "session/start_failures.h"
 #include "start/option_table.h"
 
 namespace console {
-
-#ifdef __EMSCRIPTEN__
-
-// A web page passes its program only --display, never --help, and tells a person itself what
-// the keys do; so the page's programs leave the usage out of what a browser downloads.
-std::string usageText(const std::string& executable, const std::string& summary) {
-    return "Usage: " + executable + " [OPTION]...\n" + summary + "\n";
-}
-
-#else
 
 namespace {
 
@@ -66,6 +57,8 @@ void appendOptionHelp(std::string& text, const OptionRow& row) {
 
 // The notes name these numbers, which the programs' browser builds carry as plain text.
 static_assert(longestKeyScript == 1048576 && defaultKeyDelayMilliseconds == 300);
+static_assert(defaultPauseCentiseconds == 100 && longestPauseCentiseconds == 1000);
+static_assert(pictureWidth == 1280 && pictureHeight == 960);
 static_assert(fileFailureStatus == 1 && badInputStatus == 2 && missingProgramStatus == 3 &&
               unstartableProgramStatus == 4 && interruptedStatus == 130);
 
@@ -78,13 +71,15 @@ constexpr const char* usageNotes =
     "<Backspace>, <Tab>, <Space>, <F1>...<F12>, <Up>, <Down>, <Left>, <Right>, <Home>, <End>,\n"
     "<PgUp>, <PgDn>, <Ins>, <Del> name keys, and <lt> types '<'. <Unknown> types a key no\n"
     "question takes, as a recording names Ctrl+A; a letter beyond ASCII is recorded by its\n"
-    "number in the code page, as <code130>. A script holds at most 1048576 bytes.\n"
+    "number in the code page, as <code130>. <Pause> holds the screen a second longer, and\n"
+    "<Pause 2.5> so many seconds (0.01 to 10): played, in the animation and in a recording\n"
+    "alike. A script holds at most 1048576 bytes.\n"
     "\n"
     "In the window, F11 or Alt+Enter switches between the window and the full screen.\n"
-    "In the terminal and the window, F12 saves the screen as a PNG in the current folder,\n"
-    "named with the program and the time, and says so at once; a picture that cannot be\n"
-    "saved is said at once too, and the program goes on: at the end it is said on standard\n"
-    "error, and the exit status is 1.\n"
+    "In the terminal and the window, F12 saves the screen as a person sees it, a 1280 x 960\n"
+    "PNG (4:3), in the current folder, named with the program and the time, and says so at\n"
+    "once; a picture that cannot be saved is said at once too, and the program goes on: at\n"
+    "the end it is said on standard error, and the exit status is 1.\n"
     "\n"
     "Exit status: 0 at a normal end, 1 when a file cannot be written (a dump, the trace, the\n"
     "recording, the transcript, the animation or an F12 picture), 2 for a bad command line,\n"
@@ -118,7 +113,5 @@ std::string usageText(const std::string& executable, const std::string& summary)
     text += " --console=terminal --keys=session.keys\n";
     return text;
 }
-
-#endif
 
 }  // namespace console

@@ -123,7 +123,7 @@ std::optional<Key> AnimationRecorder::waitForKey() {
     if (!key) return key;
     if (scriptKeysLeft_ > 0) {
         --scriptKeysLeft_;
-        timeline_.stood(keyDelayMilliseconds_);
+        timeline_.stood(key->isPause() ? key->pauseMilliseconds() : keyDelayMilliseconds_);
     } else {
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - asked).count();
         timeline_.stood(int(std::clamp<long long>(waited, 0, longestFrameMilliseconds)));

@@ -58,20 +58,21 @@ KeyReplay::KeyReplay(std::unique_ptr<FrontEnd> inner, ReplaySettings settings, R
 
 std::optional<Key> KeyReplay::waitForKey() {
     if (pending_.empty()) return inner().waitForKey();
-    pause();
     const Key key = pending_.front();
+    // A pause of the script holds the screen for its own length instead of the delay.
+    hold(key.isPause() ? key.pauseMilliseconds() : delayMilliseconds_);
     pending_.pop_front();
     return key;
 }
 
 // The screen was shown just before the wait; the pause leaves it in view for the whole
-// delay. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
-void KeyReplay::pause() {
-    int left = delayMilliseconds_;
+// time. Keys typed meanwhile are dropped, and whatever hid the screen is followed.
+void KeyReplay::hold(int milliseconds) {
+    int left = milliseconds;
     for (;;) {
         inner().discardTypeAhead();
         if (inner().screenHidden()) {
-            left = delayMilliseconds_;
+            left = milliseconds;
             clock_.sleepFor(std::chrono::milliseconds(pauseSliceMilliseconds));
             continue;
         }

@@ -35,7 +35,9 @@ ReplayClock& systemReplayClock();
 
 // Types the script's keys one by one as the program asks, each after the delay, so that
 // the screen each key answers can be seen; then the wrapped front end's keyboard takes over.
-// While the screen is hidden the script waits, and the delay starts again once it is back.
+// A pause of the script holds the screen for its length, and the next key follows after the
+// delay. While the screen is hidden the script waits, and the time starts again once it is
+// back.
 class KeyReplay : public PassingFrontEnd {
 public:
     KeyReplay(std::unique_ptr<FrontEnd> inner, ReplaySettings settings,
@@ -47,7 +49,7 @@ public:
     void prepareHandover(const std::string& nextProgram, Handover& handover) override;
 
 private:
-    void pause();
+    void hold(int milliseconds);
 
     std::deque<Key> pending_;
     int delayMilliseconds_;

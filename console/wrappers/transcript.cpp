@@ -79,7 +79,8 @@ void Transcript::present(const Screen& screen) {
 std::optional<Key> Transcript::waitForKey() {
     writeKeyLine(false);
     const auto key = inner().waitForKey();
-    if (!key) return key;
+    // A pause of the script is nothing a person reads.
+    if (!key || key->isPause()) return key;
     reading_.keyTyped(*key);
     unwrittenKey_ = key;
     return key;

@@ -1,6 +1,6 @@
 // Writes the bash completion of the programs' options from their table of options, at build
 // time, so that the shell offers every option --help shows and nothing else.
-// Usage: write_completion FILE
+// Usage: write_completion FILE PROGRAM...
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -61,8 +61,16 @@ std::string offeredOptions() {
     return joined(options, " ");
 }
 
-std::string completionScript() {
-    return "# Completion of the options of tarvelin, newton-unit and bisection-unit, installed once\n"
+// The programs as a sentence names them: "a, b and c".
+std::string listedInWords(const std::vector<std::string>& programs) {
+    if (programs.size() < 2) return joined(programs, "");
+    const std::vector<std::string> allButLast(programs.begin(), programs.end() - 1);
+    return joined(allButLast, ", ") + " and " + programs.back();
+}
+
+std::string completionScript(const std::vector<std::string>& programs) {
+    return "# Completion of the options of " + listedInWords(programs) +
+           ", installed once\n"
            "# for each program so that bash-completion finds it by the program's name. Written at\n"
            "# build time from the programs' table of options.\n"
            "\n"
@@ -82,17 +90,18 @@ std::string completionScript() {
            "        [[ ${COMPREPLY-} == *= ]] && compopt -o nospace\n"
            "    fi\n"
            "}\n"
-           "complete -F _tarvelin_units tarvelin newton-unit bisection-unit\n";
+           "complete -F _tarvelin_units " +
+           joined(programs, " ") + "\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: write_completion FILE\n", stderr);
+    if (argc < 3) {
+        std::fputs("usage: write_completion FILE PROGRAM...\n", stderr);
         return 2;
     }
-    const std::string script = completionScript();
+    const std::string script = completionScript(std::vector<std::string>(argv + 2, argv + argc));
     std::FILE* out = std::fopen(argv[1], "w");
     bool written = out != nullptr && std::fwrite(script.data(), 1, script.size(), out) == script.size();
     if (out != nullptr) written = std::fclose(out) == 0 && written;

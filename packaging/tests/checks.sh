@@ -1,5 +1,12 @@
 # Checks shared by the packaging tests; sourced, so that each test reads as a list of them.
 
+# The package's programs, the package menu first, as the build lists them.
+read -r -a programs <<<"${PACKAGE_PROGRAMS:?names no program of the package}"
+
+# programs_sorted PREFIX SUFFIX: a line for each program, PREFIX program SUFFIX, in the order
+# of the bytes, as a listing of files sorts them.
+programs_sorted() { printf -- "$1%s${2-}\n" "${programs[@]}" | LC_ALL=C sort; }
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1
@@ -39,7 +46,7 @@ BISECTION-UNIT" "$(sed -n 's/^start \([A-Z-]*\) .*/\1/p' "$work/tour.trace")"
 # its program's name and the package's version.
 expect_manual_pages_found() {
     local manpath=$1 version=$2 page text
-    for page in tarvelin newton-unit bisection-unit; do
+    for page in "${programs[@]}"; do
         text=$(MANPATH=$manpath MANWIDTH=80 man -E ascii 6 "$page" 2>&1) || fail "man 6 $page: $text"
         grep -q "^NAME" <<<"$text" || fail "man 6 $page shows no NAME section"
         grep -qE "^ +$page +- " <<<"$text" || fail "man 6 $page does not name $page"

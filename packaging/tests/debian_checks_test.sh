@@ -35,7 +35,7 @@ grep -q "<release version=\"$("$bin/tarvelin" --version | cut -d' ' -f2)\"" "$me
     fail "the metainfo's release is not the programs' version"
 
 # The completion, as bash-completion loads it for each program.
-for program in tarvelin newton-unit bisection-unit; do
+for program in "${programs[@]}"; do
     script=$root/usr/share/bash-completion/completions/$program
     [ -f "$script" ] || fail "no completion for $program"
     results=$(bash -c '

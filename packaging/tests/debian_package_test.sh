@@ -44,19 +44,13 @@ for package in "${required_packages[@]}"; do
 -rw-r--r-- root/root ./usr/lib/tarvelin-units/front-ends/tarvelin-window.so"
 done
 contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort -k3)
-expect_equal "files of the package" "-rwxr-xr-x root/root ./usr/bin/bisection-unit
--rwxr-xr-x root/root ./usr/bin/newton-unit
--rwxr-xr-x root/root ./usr/bin/tarvelin$window_module
+expect_equal "files of the package" "$(programs_sorted '-rwxr-xr-x root/root ./usr/bin/')$window_module
 -rw-r--r-- root/root ./usr/share/applications/tarvelin.desktop
--rw-r--r-- root/root ./usr/share/bash-completion/completions/bisection-unit
--rw-r--r-- root/root ./usr/share/bash-completion/completions/newton-unit
--rw-r--r-- root/root ./usr/share/bash-completion/completions/tarvelin
+$(programs_sorted '-rw-r--r-- root/root ./usr/share/bash-completion/completions/')
 -rw-r--r-- root/root ./usr/share/doc/tarvelin-units/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/tarvelin-units/copyright
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/tarvelin.svg
--rw-r--r-- root/root ./usr/share/man/man6/bisection-unit.6.gz
--rw-r--r-- root/root ./usr/share/man/man6/newton-unit.6.gz
--rw-r--r-- root/root ./usr/share/man/man6/tarvelin.6.gz
+$(programs_sorted '-rw-r--r-- root/root ./usr/share/man/man6/' .6.gz)
 -rw-r--r-- root/root ./usr/share/metainfo/org.example.tarvelin.metainfo.xml" "$contents"
 
 root=$work/root
@@ -65,7 +59,7 @@ for page in "$root"/usr/share/man/man6/*.6.gz; do
     gzip -t "$page" || fail "$page is not gzip data"
 done
 if command -v file >/dev/null; then
-    for program in tarvelin newton-unit bisection-unit; do
+    for program in "${programs[@]}"; do
         file -b "$root/usr/bin/$program" | grep -q ', stripped' || fail "usr/bin/$program is not stripped"
     done
     if [ -n "$window_module" ]; then

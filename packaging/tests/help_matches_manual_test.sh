@@ -33,7 +33,7 @@ subsection() { awk -v name="   $1" '/^[A-Z]/ { inside = 0 } $0 == name { inside 
 options() { grep -oE '(^|[^[:alnum:]-])--?[a-z][a-z-]*' | sed 's/^[^-]*//' | LC_ALL=C sort -u; }
 key_names() { grep -oE '<[A-Za-z0-9]+>' | LC_ALL=C sort -u; }
 
-for program in tarvelin newton-unit bisection-unit; do
+for program in "${programs[@]}"; do
     page=$pages/$program.6
     [ -f "$page" ] || fail "no manual page $page"
     warnings=$(groff -man -ww -z "$page" 2>&1)

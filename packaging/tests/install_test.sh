@@ -16,28 +16,20 @@ trap 'rm -rf "$prefix"' EXIT
 window_module=
 [ -f "$build/bin/tarvelin-window.so" ] && window_module="
 lib/tarvelin-units/front-ends/tarvelin-window.so"
-expected="bin/bisection-unit
-bin/newton-unit
-bin/tarvelin$window_module
+expected="$(programs_sorted bin/)$window_module
 share/applications/tarvelin.desktop
-share/bash-completion/completions/bisection-unit
-share/bash-completion/completions/newton-unit
-share/bash-completion/completions/tarvelin
+$(programs_sorted share/bash-completion/completions/)
 share/doc/tarvelin-units/changelog.gz
 share/doc/tarvelin-units/copyright
 share/icons/hicolor/scalable/apps/tarvelin.svg
-share/man/man6/bisection-unit.6.gz
-share/man/man6/newton-unit.6.gz
-share/man/man6/tarvelin.6.gz
+$(programs_sorted share/man/man6/ .6.gz)
 share/metainfo/org.example.tarvelin.metainfo.xml"
 expect_equal "installed files" "$expected" "$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)"
 
-for program in tarvelin newton-unit bisection-unit; do
+for program in "${programs[@]}"; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+    expect_equal "$program --version" "${program^^} $version" "$("$prefix/bin/$program" --version)"
 done
-expect_equal "tarvelin --version" "TARVELIN $version" "$("$prefix/bin/tarvelin" --version)"
-expect_equal "newton-unit --version" "NEWTON-UNIT $version" "$("$prefix/bin/newton-unit" --version)"
-expect_equal "bisection-unit --version" "BISECTION-UNIT $version" "$("$prefix/bin/bisection-unit" --version)"
 
 if [ -n "$window_module" ]; then
     # The installed programs find the module in its installed place.

@@ -23,12 +23,15 @@ function headlessRun(program, script) {
   const folder = mkdtempSync(join(tmpdir(), 'browser-access-'));
   try {
     const keys = join(folder, 'keys'), png = join(folder, 'screen.png'), transcript = join(folder, 'transcript');
+    const picture = join(folder, 'picture.png');
     writeFileSync(keys, script);
     const run = spawnSync(join(programFolder, program), ['--console=headless', `--keys=${keys}`,
-                                                         `--dump-png=${png}`, `--transcript=${transcript}`],
+                                                         `--dump-png=${png}`, `--dump-picture=${picture}`,
+                                                         `--transcript=${transcript}`],
                           { encoding: 'utf8' });
     assert.equal(run.status, 0, `${program} headless: ${run.stderr}`);
-    return { png: readFileSync(png), transcript: readFileSync(transcript, 'utf8').replace(/\n$/, '') };
+    return { png: readFileSync(png), picture: readFileSync(picture),
+             transcript: readFileSync(transcript, 'utf8').replace(/\n$/, '') };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
@@ -124,16 +127,18 @@ test('a screen reader hears each question, step and refused key; the transcript 
   await context.close();
 });
 
-test('Save picture and F12 download the headless dump, named as F12 names it', async () => {
+test('Save picture and F12 download the 4:3 picture F12 saves elsewhere, named as F12 names it', async () => {
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 }, acceptDownloads: true });
   const page = await openProgram({ context, address: site.address }, 'newton-unit');
   await typeScript(page, newtonStep);
-  const dump = headlessRun('newton-unit', newtonStep).png;
+  const dump = headlessRun('newton-unit', newtonStep).picture;
   for (const save of [() => page.getByRole('button', { name: 'Save picture' }).click(),
                       () => page.keyboard.press('F12')]) {
     const [download] = await Promise.all([page.waitForEvent('download'), save()]);
     assert.match(download.suggestedFilename(), /^newton-unit-\d{8}-\d{6}\.png$/);
-    assert.ok(readFileSync(await download.path()).equals(dump), 'the saved file is not the headless dump');
+    const saved = readFileSync(await download.path());
+    assert.deepEqual([saved.readUInt32BE(16), saved.readUInt32BE(20)], [1280, 960], 'the picture\'s size');
+    assert.ok(saved.equals(dump), 'the saved file is not the headless --dump-picture');
   }
   // The picture key is not the program's: it still waits at the same question.
   assertSamePicture(await canvasPicture(page), headlessPicture('newton-unit', newtonStep), 'after saving');

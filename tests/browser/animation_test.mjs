@@ -71,8 +71,9 @@ async function saveAnimation(page) {
   return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
 }
 
-// The README's Newton homework, its keys given to the page; after a key the menu refuses.
-const homework = 'x22<Enter>1<Enter>0<Enter>-2<Enter><Space><Space>Y3<Enter><Space><Space><Space>';
+// The README's Newton homework, its keys given to the page; after a key the menu refuses,
+// and a pause on the degree's question.
+const homework = 'x2<Pause 2.5>2<Enter>1<Enter>0<Enter>-2<Enter><Space><Space>Y3<Enter><Space><Space><Space>';
 
 test('Save animation downloads what --animation writes, ending on the canvas', async () => {
   const { context } = await site.newContext({ viewport: { width: 1024, height: 800 }, acceptDownloads: true });
@@ -82,6 +83,9 @@ test('Save animation downloads what --animation writes, ending on the canvas', a
   assert.match(saved.name, /^newton-unit-\d{8}-\d{6}\.gif$/);
   const animation = assertSameAnimation(saved.bytes, headlessAnimation('newton-unit', homework), 'the homework');
   assert.equal(animation.frames.length, 19);
+  assert.equal(animation.frames[1].delay, 250 + 30, 'the pause holds its screen');
+  assert.equal((await page.evaluate(() => window.consolePage.keys)).join('').slice(0, 14), 'x2<Pause 2.5>2',
+               'the recording keeps the pause');
   assert.equal(lastFrameAgainstCanvas(animation, await canvasPicture(page)), '');
   await context.close();
 });

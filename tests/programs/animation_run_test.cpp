@@ -64,6 +64,61 @@ TEST(AnimationRun, ANewtonHomeworkIsAFrameForEachKeyAndEndsOnTheDumpedScreen) {
     }
 }
 
+TEST(AnimationRun, ItsLastFrameIsThePictureThatF12SavesOfTheSameScreen) {
+    const std::string animationPath = testing_support::tempPath("homework.gif");
+    const std::string picturePath = testing_support::tempPath("homework-picture.png");
+    const ProgramRun run =
+        runProgram("newton-unit", homeworkKeys,
+                   "--animation='" + animationPath + "' --dump-picture='" + picturePath + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const GifFrames animation = readGifFrames(animationPath);
+    const testing_support::PngPicture picture = readPng(picturePath);
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 960);
+    ASSERT_EQ(animation.lastPicture.size(), std::size_t(1280 * 960));
+    int differing = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 1280; ++x) differing += animation.at(x, y) != picture.at(x, y);
+    EXPECT_EQ(differing, 0) << "pixels of the last frame that are not the picture's";
+}
+
+TEST(AnimationRun, APauseHoldsItsFrameAndTheRecordingPlaysItAgain) {
+    // The homework with a pause of 2.5 s on the question after the menu; the program itself
+    // never sees it, and goes exactly as without it.
+    const std::string paused = "x2<Pause 2.5>" + homeworkKeys.substr(2);
+    const std::string animationPath = testing_support::tempPath("paused.gif");
+    const std::string recordPath = testing_support::tempPath("paused.keys");
+    const std::string transcriptPath = testing_support::tempPath("paused.txt");
+    const ProgramRun run = runProgram("newton-unit", paused,
+                                      "--animation='" + animationPath + "' --record='" + recordPath +
+                                          "' --transcript='" + transcriptPath + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<int> expected(18, 30);
+    expected[0] = 60;
+    expected[1] = 250 + 30;
+    expected.push_back(300);
+    EXPECT_EQ(delaysOf(readGifFrames(animationPath)), expected);
+
+    const std::string transcript = testing_support::readFile(transcriptPath);
+    const ProgramRun without =
+        runProgram("newton-unit", homeworkKeys, "--transcript='" + transcriptPath + "'");
+    EXPECT_EQ(run.text, without.text);
+    EXPECT_EQ(transcript, testing_support::readFile(transcriptPath)) << "a pause is nothing a person reads";
+    std::string trace = run.trace;
+    const auto pauseLine = trace.find("key <Pause 2.5>\n");
+    ASSERT_NE(pauseLine, std::string::npos) << trace;
+    EXPECT_EQ(trace.erase(pauseLine, 16), without.trace)
+        << "the trace tells the pause, and nothing else differs";
+
+    const std::string recording = testing_support::readFile(recordPath);
+    EXPECT_EQ(recording.substr(0, 14), "x2<Pause 2.5>2") << recording;
+    const std::string replayedPath = testing_support::tempPath("replayed.gif");
+    const ProgramRun replayed = runProgram("newton-unit", recording, "--animation='" + replayedPath + "'");
+    ASSERT_EQ(replayed.status, 0) << replayed.errors;
+    EXPECT_EQ(testing_support::readFile(replayedPath), testing_support::readFile(animationPath))
+        << "the recording plays the same animation, pause and all";
+}
+
 TEST(AnimationRun, AChainOfProgramsWritesOneAnimation) {
     // Into the Newton unit, back, into the bisection unit and out; each space is refused.
     const std::string path = testing_support::tempPath("tour.gif");

@@ -50,6 +50,8 @@ TEST(FileFailures, EachFileNamesItselfAndTheReason) {
          "NEWTON-UNIT: cannot write the text dump " + missing + ": No such file or directory\n"},
         {"picture dump, full device", "--dump-png=/dev/full", "",
          "NEWTON-UNIT: cannot write the picture dump /dev/full: No space left on device\n"},
+        {"4:3 picture, missing folder", "--dump-picture='" + missing + "'", "",
+         "NEWTON-UNIT: cannot write the 4:3 picture " + missing + ": No such file or directory\n"},
         {"trace, full device", "--trace=/dev/full", "",
          "NEWTON-UNIT: cannot write the trace /dev/full: No space left on device\n"},
         {"trace, missing folder", "--trace='" + missing + "'", "",

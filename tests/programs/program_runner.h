@@ -62,4 +62,14 @@ inline ProgramRun runProgram(const std::string& executable, const std::string& k
     return run;
 }
 
+// The bytes of the 4:3 picture, the one F12 saves, that a headless run with these keys ends on.
+inline std::string headlessPicture(const std::string& executable, const std::string& keys) {
+    const std::string path = ::testing::TempDir() + "picture_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    std::remove(path.c_str());
+    const ProgramRun run = runProgram(executable, keys, "--dump-picture='" + path + "'");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    return readFile(path);
+}
+
 }  // namespace programs

@@ -29,7 +29,8 @@ const SetCase setCases[] = {
 TEST_F(KeyReaderTest, EverySetAcceptsItsKeysAndRefusesOthersWithABeep) {
     for (const auto& c : setCases) {
         const auto accepted = console::parseKeyScript(c.accepted);
-        start(std::string(c.refused) + "<F1><Up><Del>" + c.accepted);
+        // A pause of the script is no key: neither taken nor refused.
+        start(std::string(c.refused) + "<F1><Up><Del><Pause 0.5>" + c.accepted);
         shell().keySet = c.set;
         for (std::size_t i = 0; i < accepted.size(); ++i) {
             ASSERT_TRUE(run([&] { shell().readKey(); })) << "set " << c.set;

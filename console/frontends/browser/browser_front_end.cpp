@@ -77,13 +77,15 @@ void BrowserFrontEnd::draw(const Screen& screen) {
 }
 
 std::optional<Key> BrowserFrontEnd::waitForKey() {
-    // In the animation a key of the script stands for the key delay, a person's for the time
-    // taken, as --animation has them.
+    // In the animation a key of the script stands for the key delay, a pause for its length
+    // and a person's key for the time taken, as --animation has them. A pause holds nothing
+    // here, where the page's script plays at once to the moment its link stands for.
     const bool scripted = !scripted_.empty();
     const double asked = emscripten_get_now();
     const Key key = nextKey();
     const double waited = emscripten_get_now() - asked;
-    animation_.stood(scripted ? defaultKeyDelayMilliseconds
+    const int scriptedMilliseconds = key.isPause() ? key.pauseMilliseconds() : defaultKeyDelayMilliseconds;
+    animation_.stood(scripted ? scriptedMilliseconds
                               : int(std::clamp(waited, 0.0, double(longestFrameMilliseconds))));
     // The page keeps the session's keys, for a link to this moment and its recording.
     browser_page_key_taken(keyName(key).c_str());

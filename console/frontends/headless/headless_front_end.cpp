@@ -13,6 +13,7 @@ namespace {
 const char* const keysSetting = "keys";
 const char* const dumpTextSetting = "dump-text";
 const char* const dumpPngSetting = "dump-png";
+const char* const dumpPictureSetting = "dump-picture";
 
 }  // namespace
 
@@ -21,6 +22,7 @@ HeadlessSettings HeadlessSettings::read(const CarriedValues& values) {
     if (const auto keys = carriedText(values, keysSetting)) settings.keys = parseKeyScript(*keys);
     settings.dumpTextFile = carriedText(values, dumpTextSetting);
     settings.dumpPngFile = carriedText(values, dumpPngSetting);
+    settings.dumpPictureFile = carriedText(values, dumpPictureSetting);
     return settings;
 }
 
@@ -29,6 +31,7 @@ void HeadlessSettings::write(CarriedValues& values) const {
     values[keysSetting] = keyScriptOf(keys);
     if (dumpTextFile) values[dumpTextSetting] = *dumpTextFile;
     if (dumpPngFile) values[dumpPngSetting] = *dumpPngFile;
+    if (dumpPictureFile) values[dumpPictureSetting] = *dumpPictureFile;
 }
 
 HeadlessFrontEnd::HeadlessFrontEnd(HeadlessSettings settings)
@@ -57,6 +60,8 @@ std::string HeadlessFrontEnd::finish(const Screen& screen, EndReason) {
     std::string reason;
     if (settings_.dumpPngFile && !writePng(screen, *settings_.dumpPngFile, &reason))
         told("cannot write the picture dump " + printableText(*settings_.dumpPngFile) + ": " + reason);
+    if (settings_.dumpPictureFile && !writePicturePng(screen, *settings_.dumpPictureFile, &reason))
+        told("cannot write the 4:3 picture " + printableText(*settings_.dumpPictureFile) + ": " + reason);
     return failures;
 }
 

@@ -16,6 +16,7 @@ struct HeadlessSettings {
     std::vector<Key> keys;
     std::optional<std::string> dumpTextFile;
     std::optional<std::string> dumpPngFile;
+    std::optional<std::string> dumpPictureFile;
 
     // As carried in a hand-over. Throws KeyScriptError for bad keys.
     static HeadlessSettings read(const CarriedValues& values);

@@ -275,6 +275,18 @@ TEST(AnimationImages, AFrameThatChangesNothingStillStandsItsTime) {
     EXPECT_EQ(hexOf(image.colours[image.indices[0]]), 0x00AA00u);
 }
 
+TEST(AnimationImages, NoFrameIsGivenADelayUnderTwoHundredths) {
+    // Browsers show a delay of 0 or 1 as a tenth of a second; the rest is rounded to hundredths.
+    const std::pair<int, int> cases[] = {{0, 2},  {4, 2},  {14, 2}, {15, 2},
+                                         {24, 2}, {25, 3}, {-5, 2}, {1000, 100}};
+    for (const auto& [milliseconds, centiseconds] : cases) {
+        AnimationImages images;
+        EXPECT_EQ(images.next(*pixelsOf(1), milliseconds).delayCentiseconds, centiseconds) << milliseconds;
+        EXPECT_EQ(images.next(*pixelsOf(1, 3, 3), milliseconds).delayCentiseconds, centiseconds)
+            << milliseconds;
+    }
+}
+
 TEST(AnimationImages, GoesOnFromThePictureTheProgramBeforeLeft) {
     AnimationImages images;
     images.goOnFrom(*pixelsOf(1));

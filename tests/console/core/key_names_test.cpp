@@ -12,6 +12,8 @@ TEST(KeyNamesReadBack, EveryKeyPlaysBackAsItself) {
     std::vector<Key> every;
     for (int code = 1; code < 256; ++code) every.push_back(Key::plain(std::uint8_t(code)));
     for (int scan = 1; scan < 256; ++scan) every.push_back(Key::extended(std::uint8_t(scan)));
+    for (int centiseconds = 1; centiseconds <= longestPauseCentiseconds; ++centiseconds)
+        every.push_back(Key::pause(std::uint16_t(centiseconds)));
     for (const Key& key : every) {
         const std::string name = keyName(key);
         std::vector<Key> read;

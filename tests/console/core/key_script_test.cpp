@@ -56,6 +56,61 @@ TEST(KeyScript, WritingAndReadingGiveTheSameKeys) {
     EXPECT_EQ(parseKeyScript(keyScriptOf(keys)), keys);
 }
 
+// --- Pauses ---
+
+TEST(KeyScriptPause, HoldsTheScreenASecondOrTheSecondsItNames) {
+    struct Case {
+        const char* script;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {"<Pause>", {Key::pause(100)}},
+        {"1<Pause 2.5>2", {Key::plain('1'), Key::pause(250), Key::plain('2')}},
+        {"<Pause 0.01><Pause 0.05><Pause 3.75>", {Key::pause(1), Key::pause(5), Key::pause(375)}},
+        {"<Pause 10><Pause 2><Pause 02.50>", {Key::pause(1000), Key::pause(200), Key::pause(250)}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseKeyScript(c.script), c.keys) << c.script;
+    EXPECT_EQ(Key::pause(250).pauseMilliseconds(), 2500);
+    EXPECT_FALSE(Key::plain('1').isPause());
+}
+
+TEST(KeyScriptPause, AWrongLengthSaysWhatAPauseTakesAndWhere) {
+    const std::string takes = " is not a length from 0.01 to 10 seconds with at most two decimals";
+    for (const std::string name :
+         {"Pause 0", "Pause 0.00", "Pause 10.01", "Pause 11", "Pause 2.555", "Pause x", "Pause -1",
+          "Pause .5", "Pause 2.", "Pause ", "Pause  2", "Pause 1e1", "Pause 2,5", "Pause 2 s", "Pause 100"}) {
+        try {
+            parseKeyScript("12\n3<" + name + ">");
+            ADD_FAILURE() << "accepted <" << name << ">";
+        } catch (const KeyScriptError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "key script: the pause <" + name + "> at line 2, column 2" + takes);
+        }
+    }
+    // Names that only begin like a pause are no pause at all.
+    for (const std::string name : {"Pause2", "Pauses", "pause", "Pause\t2"}) {
+        try {
+            parseKeyScript("<" + name + ">");
+            ADD_FAILURE() << "accepted <" << name << ">";
+        } catch (const KeyScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find("unknown key name <"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST(KeyScriptPause, IsWrittenInItsShortestForm) {
+    struct Case {
+        std::uint16_t centiseconds;
+        const char* name;
+    };
+    const Case cases[] = {{100, "<Pause>"},     {250, "<Pause 2.5>"}, {5, "<Pause 0.05>"},
+                          {1000, "<Pause 10>"}, {200, "<Pause 2>"},   {375, "<Pause 3.75>"},
+                          {110, "<Pause 1.1>"}};
+    for (const Case& c : cases) EXPECT_EQ(keyName(Key::pause(c.centiseconds)), c.name);
+    EXPECT_EQ(keyScriptOf(parseKeyScript("<Pause 1><Pause 2.50>")), "<Pause><Pause 2.5>");
+}
+
 TEST(KeyNames, AreTheScriptNames) {
     EXPECT_EQ(keyName(Key::plain('2')), "2");
     EXPECT_EQ(keyName(keys::enter), "<Enter>");

@@ -9,6 +9,7 @@
 #include "core/screen_pixels.h"
 #include "png/png_file.h"
 #include "support/files.h"
+#include "support/png_picture.h"
 
 namespace console {
 namespace {
@@ -62,7 +63,9 @@ const ScreenCase screenCases[] = {
      }},
 };
 
-TEST(PngBytesTest, AreTheBytesLibpngWritesForTheSameScreen) {
+TEST(PngBytesTest, AreTheBytesLibpngWritesForTheSameScreenAndItsPicture) {
+    // The screen's own pixels, as --dump-png writes them, and its 4:3 picture, as F12 saves it
+    // in the terminal, the window and the page.
     for (const auto& c : screenCases) {
         Screen screen;
         c.draw(screen);
@@ -74,6 +77,13 @@ TEST(PngBytesTest, AreTheBytesLibpngWritesForTheSameScreen) {
         const std::string made = bytesOf(pngBytesOf(*pixels));
         EXPECT_EQ(made.size(), written.size()) << c.name;
         EXPECT_TRUE(made == written) << c.name;
+
+        ASSERT_TRUE(writePicturePng(*pixels, path)) << c.name;
+        const std::string picture = testing_support::readFile(path);
+        const std::string madePicture = bytesOf(picturePngBytesOf(*pixels));
+        EXPECT_EQ(madePicture.size(), picture.size()) << c.name << ", the picture";
+        EXPECT_TRUE(madePicture == picture) << c.name << ", the picture";
+        EXPECT_EQ(testing_support::readPng(path).width, 1280) << c.name;
     }
 }
 

@@ -85,7 +85,7 @@ protected:
     std::string folder_;
 };
 
-TEST_F(ScreenshotFolder, ThePictureShowsTheScreenInItsColours) {
+TEST_F(ScreenshotFolder, ThePictureShowsTheScreenInItsColoursAsAPersonSeesIt) {
     Screen screen;
     screen.setForeground(14);
     screen.setBackground(1);
@@ -93,12 +93,15 @@ TEST_F(ScreenshotFolder, ThePictureShowsTheScreenInItsColours) {
     const std::string said = saveScreenshot(renderPixels(screen), "tarvelin");
     ASSERT_EQ(said.substr(0, 16), "screen saved as ") << said;
     const PngPicture picture = readPng(said.substr(16));
-    ASSERT_EQ(picture.width, 640);
-    ASSERT_EQ(picture.height, 200);
+    // The 4:3 shape: each screen column two picture columns, each screen row 4.8 picture rows.
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 960);
     EXPECT_EQ(picture.hexAt(0, 0), "#FFFF55") << "the full block in yellow";
-    EXPECT_EQ(picture.hexAt(7, 7), "#FFFF55");
-    EXPECT_EQ(picture.hexAt(8, 0), "#0000AA") << "the blank on blue beside it";
-    EXPECT_EQ(picture.hexAt(639, 199), "#000000") << "a cell never printed";
+    EXPECT_EQ(picture.hexAt(15, 36), "#FFFF55") << "the middle of its last screen pixel, 7, 7";
+    EXPECT_EQ(picture.hexAt(16, 0), "#0000AA") << "the blank on blue beside it";
+    EXPECT_EQ(picture.hexAt(31, 36), "#0000AA");
+    EXPECT_EQ(picture.hexAt(16, 40), "#000000") << "the middle of the cell below, never printed";
+    EXPECT_EQ(picture.hexAt(1279, 959), "#000000") << "a cell never printed";
 }
 
 TEST_F(ScreenshotFolder, PicturesOfTheSameSecondAreAllKept) {

@@ -17,14 +17,16 @@ std::string refusalOf(const std::vector<std::string>& arguments) {
 }
 
 TEST(CommandLineForms, AValueCanBeTheNextWord) {
-    const auto line = parseCommandLine({"--console", "headless", "--display", "M", "--keys", "k.keys",
-                                        "--dump-text", "t.txt", "--dump-png", "p.png", "--trace", "r.trace",
-                                        "--record", "r.keys", "--transcript", "t.text"});
+    const auto line =
+        parseCommandLine({"--console", "headless", "--display", "M", "--keys", "k.keys", "--dump-text",
+                          "t.txt", "--dump-png", "p.png", "--dump-picture", "q.png", "--trace", "r.trace",
+                          "--record", "r.keys", "--transcript", "t.text"});
     EXPECT_EQ(line.console, "headless");
     EXPECT_EQ(line.displayKind, "M");
     EXPECT_EQ(line.keysFile, "k.keys");
     EXPECT_EQ(line.dumpTextFile, "t.txt");
     EXPECT_EQ(line.dumpPngFile, "p.png");
+    EXPECT_EQ(line.dumpPictureFile, "q.png");
     EXPECT_EQ(line.traceFile, "r.trace");
     EXPECT_EQ(line.recordFile, "r.keys");
     EXPECT_EQ(line.transcriptFile, "t.text");
@@ -73,7 +75,7 @@ TEST(CommandLineForms, EveryRefusalSaysWhatIsWrongAndPointsAtHelp) {
         {{"--version=2"}, "--version takes no value (try --help)"},
         {{"--handover-fd", "x"}, "--handover-fd needs a file descriptor number, not 'x' (try --help)"},
         {{"--console=window", "--trace", "t"},
-         "--dump-text, --dump-png and --trace need --console=headless (try --help)"},
+         "--dump-text, --dump-png, --dump-picture and --trace need --console=headless (try --help)"},
         {{"--handover-fd"}, "--handover-fd needs a file descriptor number (try --help)"},
         {{"--handover-fd=12345"}, "--handover-fd needs a file descriptor number, not '12345' (try --help)"},
         {{"--scaling"}, "--scaling needs even or nearest (try --help)"},
@@ -94,9 +96,9 @@ TEST(CommandLineForms, AHandOverTakesNoOtherOption) {
     const std::string refusal =
         "--handover-fd takes no other option: the program before hands over the front end, the keys, the "
         "recording, the transcript, the animation, the dumps and the trace (try --help)";
-    for (const std::string other :
-         {"--console=headless", "--console=auto", "--display=M", "--keys=k", "--dump-text=t", "--dump-png=p",
-          "--trace=t", "--record=r", "--transcript=t", "--animation=a", "--scaling=even"}) {
+    for (const std::string other : {"--console=headless", "--console=auto", "--display=M", "--keys=k",
+                                    "--dump-text=t", "--dump-png=p", "--dump-picture=p", "--trace=t",
+                                    "--record=r", "--transcript=t", "--animation=a", "--scaling=even"}) {
         EXPECT_EQ(refusalOf({"--handover-fd=3", other}), refusal) << other;
         EXPECT_EQ(refusalOf({other, "--handover-fd", "3"}), refusal) << other;
     }

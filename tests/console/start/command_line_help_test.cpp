@@ -34,6 +34,9 @@ Newton's method for the real roots of a polynomial.
   --dump-text=FILE   headless: the screen's text, written when the keys run out
                      or the program ends
   --dump-png=FILE    headless: the screen as a 640 x 200 PNG, written at the same moment
+  --dump-picture=FILE
+                     headless: the screen as a person sees it, the 1280 x 960 PNG that
+                     F12 saves, written at the same moment
   --trace=FILE       headless: one line per event, appended
   --handover-fd=FD   the state and screen handed over on descriptor FD by the program
                      of the package that started this one; the programs pass it,
@@ -48,13 +51,15 @@ A key script types every character as one key; line ends are ignored; <Enter>, <
 <Backspace>, <Tab>, <Space>, <F1>...<F12>, <Up>, <Down>, <Left>, <Right>, <Home>, <End>,
 <PgUp>, <PgDn>, <Ins>, <Del> name keys, and <lt> types '<'. <Unknown> types a key no
 question takes, as a recording names Ctrl+A; a letter beyond ASCII is recorded by its
-number in the code page, as <code130>. A script holds at most 1048576 bytes.
+number in the code page, as <code130>. <Pause> holds the screen a second longer, and
+<Pause 2.5> so many seconds (0.01 to 10): played, in the animation and in a recording
+alike. A script holds at most 1048576 bytes.
 
 In the window, F11 or Alt+Enter switches between the window and the full screen.
-In the terminal and the window, F12 saves the screen as a PNG in the current folder,
-named with the program and the time, and says so at once; a picture that cannot be
-saved is said at once too, and the program goes on: at the end it is said on standard
-error, and the exit status is 1.
+In the terminal and the window, F12 saves the screen as a person sees it, a 1280 x 960
+PNG (4:3), in the current folder, named with the program and the time, and says so at
+once; a picture that cannot be saved is said at once too, and the program goes on: at
+the end it is said on standard error, and the exit status is 1.
 
 Exit status: 0 at a normal end, 1 when a file cannot be written (a dump, the trace, the
 recording, the transcript, the animation or an F12 picture), 2 for a bad command line,

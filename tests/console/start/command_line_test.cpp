@@ -56,6 +56,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {"--keys="},
         {"--console=terminal", "--trace=t"},
         {"--console=terminal", "--dump-png=x.png"},
+        {"--console=window", "--dump-picture=x.png"},
         {"--handover-fd=x"},
         {"--handover-fd=99999"},
         {"--handover-fd="},

@@ -111,6 +111,16 @@ TEST_F(AnimationSession, AScriptsKeysStandForTheKeyDelayAndTypedKeysForTheTimeTh
     EXPECT_EQ(delays(), (std::vector<int>{25, 25, 70, 1000, 90, 300}));
 }
 
+TEST_F(AnimationSession, AScriptsPauseHoldsItsScreenThatMuchLongerAndCountsAsTheScripts) {
+    // The script: a key, a pause on the screen it answers, a key; then a person's key. The
+    // pause is one of the script's three, so that the person's key still takes its own time.
+    const std::vector<Turn> turns = {{1, "1", 0}, {2, "<Pause 2.5>", 0}, {2, "2", 0}, {3, "3", 700}};
+    auto animation = recorder(turns, settings(3, 250), SessionFile::Started);
+    play(*animation, turns);
+    EXPECT_EQ(animation->finish(screenOf(4), EndReason::Ended), "");
+    EXPECT_EQ(delays(), (std::vector<int>{25, 275, 70, 300}));
+}
+
 TEST_F(AnimationSession, AChainOfProgramsWritesTheFileOneProgramWouldHave) {
     // Three keys of a script and then a person's, the third key's screen the same as the
     // second's. The chain comes after one key, before any frame is done; after two, while a

@@ -137,15 +137,37 @@ TEST(KeyReplay, WhileTheScreenIsHiddenTheScriptWaitsAndTheDelayStartsAgain) {
     }
 }
 
+TEST(KeyReplay, APauseHoldsTheScreenItsLengthAndTheNextKeyComesAfterTheDelay) {
+    struct Case {
+        const char* script;
+        std::vector<long long> times;  // when each key or pause is handed out
+    };
+    const Case cases[] = {
+        {"1<Pause 2.5>2<Pause>", {300, 2800, 3100, 4100}},
+        {"<Pause 0.01><Pause 0.01>3", {10, 20, 320}},
+    };
+    for (const Case& c : cases) {
+        CountingClock clock;
+        KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript(c.script), 300}, clock);
+        EXPECT_EQ(timesOfKeys(replay, clock, int(c.times.size())), c.times) << c.script;
+    }
+    // Hidden during the pause: the screen stands the whole pause once it is back.
+    CountingClock clock;
+    auto typing = std::make_unique<TypingFrontEnd>("");
+    typing->hidden = [&] { return clock.now >= 1000 && clock.now < 1500; };
+    KeyReplay replay(std::move(typing), {parseKeyScript("<Pause 2.5>"), 300}, clock);
+    EXPECT_EQ(timesOfKeys(replay, clock, 1), std::vector<long long>{4000});
+}
+
 TEST(KeyReplay, TheKeysNotYetPlayedTravelToTheNextProgram) {
-    KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1<lt>2<Enter>"), 7});
+    KeyReplay replay(std::make_unique<TypingFrontEnd>(""), {parseKeyScript("1<lt>2<Pause 2.5><Enter>"), 7});
     keysOf(replay, 1);
     Handover handover;
     replay.prepareHandover("NEXT", handover);
     EXPECT_EQ(handover.carried["console"], "typing") << "the wrapped front end still hands over";
     const auto carried = ReplaySettings::read(handover.carried);
     ASSERT_TRUE(carried.has_value());
-    EXPECT_EQ(keyScriptOf(carried->keys), "<lt>2<Enter>");
+    EXPECT_EQ(keyScriptOf(carried->keys), "<lt>2<Pause 2.5><Enter>");
     EXPECT_EQ(carried->delayMilliseconds, 7);
 }
 
@@ -178,7 +200,7 @@ TEST(KeyRecorder, EveryKeyIsInTheFileAsSoonAsItArrives) {
 }
 
 TEST(KeyRecorder, TheRecordingTypesTheSameKeysAgain) {
-    const std::string keys = "12<Enter>-3.5<Backspace><Esc><lt>>a<Tab><F1><F12><Up><Del><Space>";
+    const std::string keys = "12<Enter>-3.5<Backspace><Esc><lt>>a<Tab><F1><F12><Up><Del><Pause 2.5><Space>";
     const std::string path = tempPath("recording");
     {
         KeyRecorder recorder(std::make_unique<TypingFrontEnd>(keys), path, SessionFile::Started);

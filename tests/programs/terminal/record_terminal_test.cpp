@@ -165,8 +165,8 @@ TEST(RecordInTheTerminal, TheScreenshotKeySavesThePictureAndNeverReachesTheProgr
     const Case cases[] = {{"the menu", "", "IN FRONT OF YOUR CHOICE", "4"},
                           {"the lesson", "1", "PRESS 'SPACE BAR' TO CONTINUE", "MY4"}};
     for (const Case& c : cases) {
-        const ProgramRun headless = runProgram("newton-unit", c.keys);
-        const std::string dump = readFile(headless.pngPath);
+        const std::string dump = headlessPicture("newton-unit", c.keys);
+        ASSERT_NE(dump, "") << c.what;
         TerminalPane pane("newton-unit", "--record=session.keys");
         ASSERT_TRUE(pane.shows(headlessScreen("newton-unit", "")));
         pane.type(c.keys);
@@ -180,7 +180,7 @@ TEST(RecordInTheTerminal, TheScreenshotKeySavesThePictureAndNeverReachesTheProgr
         EXPECT_EQ(picture.substr(0, 12), "newton-unit-") << picture;
         EXPECT_EQ(picture.size(), std::string("newton-unit-20261222-010203.png").size()) << picture;
         EXPECT_TRUE(eventually([&] { return pane.file(picture) == dump; }))
-            << c.what << ": as the headless dump";
+            << c.what << ": as the headless 4:3 picture";
         EXPECT_EQ(pane.screen(), before) << c.what;
         EXPECT_EQ(pane.file("errors.txt"), "") << c.what << ": nothing on the terminal while it is taken";
 

@@ -62,8 +62,10 @@ TEST(RecordInTheWindow, TheScreenshotKeySavesTheHeadlessPictureAndNeverReachesTh
         EXPECT_EQ(picture.substr(0, 12), "newton-unit-") << picture;
         EXPECT_EQ(window.errors, "newton-unit: screen saved as " + picture + "\n") << c.what;
         EXPECT_EQ(window.report.at("title"), "newton-unit: screen saved as " + picture) << c.what;
-        EXPECT_EQ(readFile(window.folder + picture), readFile(runProgram("newton-unit", c.before).pngPath))
-            << c.what << ": as the headless dump";
+        const std::string headless = headlessPicture("newton-unit", c.before);
+        ASSERT_NE(headless, "") << c.what;
+        EXPECT_TRUE(readFile(window.folder + picture) == headless)
+            << c.what << ": as the headless 4:3 picture";
         // Only the x after it is refused; F12 never arrived.
         EXPECT_EQ(window.report.at("beeps"), c.after.empty() ? "0" : "1") << c.what;
         EXPECT_EQ(window.recording, c.before + c.after) << c.what;

@@ -136,7 +136,8 @@ void Screen::drawGlyph(int16_t row, int16_t column, std::uint8_t code) {
     const auto& rows = glyph(code);
     const int left = (column - 1) * cellPixels;
     const int top = (row - 1) * cellPixels;
-    changedPixels(left, top, left + cellPixels, top + cellPixels);
+    changedPixels(
+        PixelRect{int16_t(left), int16_t(top), int16_t(left + cellPixels), int16_t(top + cellPixels)});
     for (int y = 0; y < cellPixels; ++y) {
         for (int x = 0; x < cellPixels; ++x) {
             const bool lit = (rows[std::size_t(y)] >> (7 - x)) & 1;
@@ -174,7 +175,7 @@ void Screen::setPixel(int16_t x, int16_t y) {
     std::uint8_t& at = pixels_[std::size_t(y) * pixelWidth + std::size_t(x)];
     if (at != 0) return;
     at = 1;
-    changedPixels(x, y, x + 1, y + 1);
+    changedPixels(PixelRect{x, y, int16_t(x + 1), int16_t(y + 1)});
 }
 
 std::uint8_t Screen::readableCodeAt(int16_t row, int16_t column) const {
@@ -283,7 +284,10 @@ void Screen::putXor(int16_t x, int16_t y, const Image& image) {
         std::erase_if(placedCharacters_, [&](const PlacedCharacter& placed) {
             return placed.x == x && placed.y == y && sameImage(placed.image, image);
         });
-    changedPixels(x, y, x + image.width, y + image.height);
+    // Clipped to the screen, as the drawing is.
+    changedPixels(PixelRect{std::max<int16_t>(x, 0), std::max<int16_t>(y, 0),
+                            std::min<int16_t>(int16_t(x + image.width), pixelWidth),
+                            std::min<int16_t>(int16_t(y + image.height), pixelHeight)});
     for (int row = 0; row < image.height; ++row) {
         for (int column = 0; column < image.width; ++column) {
             const int px = x + column;
@@ -303,17 +307,9 @@ void Screen::changedCells(int16_t firstRow, int16_t lastRow, int16_t firstColumn
     change_.cells = joined(change_.cells, CellRange{firstRow, lastRow, firstColumn, lastColumn});
 }
 
-// Clipped to the screen, as the drawing is.
-void Screen::changedPixels(int x1, int y1, int x2, int y2) {
-    const PixelRect rect{
-        int16_t(std::clamp(x1, 0, int(pixelWidth))), int16_t(std::clamp(y1, 0, int(pixelHeight))),
-        int16_t(std::clamp(x2, 0, int(pixelWidth))), int16_t(std::clamp(y2, 0, int(pixelHeight)))};
-    change_.pixels = joined(change_.pixels, rect);
-}
+void Screen::changedPixels(const PixelRect& rect) { change_.pixels = joined(change_.pixels, rect); }
 
-// An image read as a character reads otherwise once any of its pixels or cells changes, and
-// that shows in every cell it lies over.
-ScreenChange Screen::change() const {
+ScreenChange Screen::changeAsRead() const {
     ScreenChange change = change_;
     if (change.whole || placedCharacters_.empty()) return change;
     const PixelRect reached = change.pixelsReached();

@@ -104,7 +104,10 @@ public:
     // front end and wrapper is shown the same screens, so the one that shows them (the
     // console, after each present) marks them shown; one that skipped a screen keeps its
     // change until it shows again.
-    ScreenChange change() const;
+    const ScreenChange& change() const { return change_; }
+    // The same with all of each image read as a character that it touches, which then reads
+    // otherwise in every cell it lies over: the change as what reads the cells sees it.
+    ScreenChange changeAsRead() const;
     void markShown() { change_ = {}; }
 
 private:
@@ -112,7 +115,7 @@ private:
     void scrollUp();
     void drawGlyph(int16_t row, int16_t column, std::uint8_t code);
     void changedCells(int16_t firstRow, int16_t lastRow, int16_t firstColumn, int16_t lastColumn);
-    void changedPixels(int x1, int y1, int x2, int y2);
+    void changedPixels(const PixelRect& rect);
     void changedWhole() { change_.whole = true; }
     static std::size_t cellIndex(int16_t row, int16_t column);
 

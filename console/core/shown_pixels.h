@@ -20,20 +20,17 @@ public:
 
     // Takes in the change of a screen that is not shown now, for the update that shows it.
     void keepChange(const Screen& screen);
-    // Brings the pixels up to the screen as presented; returns the area whose pixels changed,
-    // empty when the screen looks as it did. The first update draws and returns the whole;
-    // one of another screen than the last draws the whole.
+    // Brings the pixels up to the screen as presented; returns the area drawn again, empty
+    // when nothing changed. The first update, and one of another screen than the last, draws
+    // the whole.
     PixelRect update(const Screen& screen);
     const ScreenPixels& pixels() const { return *pixels_; }
 
 private:
     // On the heap: a screen's pixels are too big for a small stack such as the browser's.
     std::unique_ptr<ScreenPixels> pixels_;
-    // Where the area is drawn before it is compared with what was shown.
-    std::unique_ptr<ScreenPixels> drawn_;
     ScreenChange pending_ = ScreenChange::everything();
     const Screen* screen_ = nullptr;
-    bool updated_ = false;
 };
 
 }  // namespace console

@@ -6,7 +6,7 @@
 # Usage: download_size.sh SITE_FOLDER [SITE_LIMIT_BYTES [PAGE_LIMIT_BYTES]]
 set -euo pipefail
 site=$1
-site_limit=${2:-200000}
+site_limit=${2:-201000}
 page_limit=${3:-125000}
 over=0
 

@@ -118,8 +118,9 @@ TEST(ScreenChange, ReachesAllOfAnImageReadAsACharacterThatAChangeTouches) {
     screen.putXor(100, 40, sign);
     screen.markShown();
     screen.putXor(114, 44, Image{1, 1, {1}, 0});
-    EXPECT_EQ(screen.change().pixels, (PixelRect{100, 40, 116, 48}));
-    EXPECT_EQ(screen.change().cellsReached(), (CellRange{6, 6, 13, 15}));
+    EXPECT_EQ(screen.change().pixels, (PixelRect{114, 44, 115, 45}));
+    EXPECT_EQ(screen.changeAsRead().pixels, (PixelRect{100, 40, 116, 48}));
+    EXPECT_EQ(screen.changeAsRead().cellsReached(), (CellRange{6, 6, 13, 15}));
 }
 
 TEST(ScreenChange, AddsLaterChangesAndReachesCellsAndPixelsBothWays) {

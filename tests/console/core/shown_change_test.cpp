@@ -40,18 +40,15 @@ TEST(ShownPixels, EndEachPresentOnTheScreenAsRenderedWhole) {
     }
 }
 
-TEST(ShownPixels, TellTheAreaThatChangedAndNothingForAScreenThatLooksTheSame) {
+TEST(ShownPixels, TellTheAreaDrawnAgainAndNothingForAScreenNotChanged) {
     Screen screen;
     ShownPixels shown;
     EXPECT_EQ(shown.update(screen), (PixelRect{0, 0, pixelWidth, pixelHeight}));
     screen.markShown();
     screen.locate(25, 71);
     screen.print("5");
-    // The glyph of 5 lights its cell's rows but the last.
-    EXPECT_EQ(shown.update(screen), (PixelRect{560, 192, 568, 199}));
+    EXPECT_EQ(shown.update(screen), (PixelRect{560, 192, 568, 200}));
     screen.markShown();
-    screen.locate(25, 71);
-    screen.print("5");
     EXPECT_TRUE(shown.update(screen).empty());
 }
 

@@ -83,7 +83,7 @@ TEST(TerminalPainterOfChanges, EndsOnWhatAWholePaintLeaves) {
                 const TerminalSize size = sizes[step % sizes.size()];
                 resizeterm(size.lines, size.columns);
                 const std::string lineBelow = step == 3 ? "a note" : "";
-                painter.changed(screen.change());
+                painter.changed(screen.changeAsRead());
                 painter.paint(screen, lineBelow);
                 const std::vector<std::string> painted = OffscreenTerminal::cells();
                 painter.changed(ScreenChange::everything());

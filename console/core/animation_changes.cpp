@@ -16,7 +16,7 @@ void AnimationChanges::show(const ScreenPixels& screen, const PictureArea& chang
         area = changedArea(*shown_, screen, changed);
         // A screen that looks as the one before goes on as its frame.
         if (area.width == 0) return;
-        *shown_ = screen;
+        copyArea(screen, area, *shown_);
     } else {
         shown_ = std::make_unique<ScreenPixels>(screen);
     }

@@ -27,4 +27,4 @@ ensure_packages() {
 }
 
 build_packages=(cmake g++ make pkg-config gzip libpng-dev libgif-dev console-setup-linux libncurses-dev libsdl2-dev libx11-dev)
-test_packages=(clang-format fonts-dejavu-core libgtest-dev libbenchmark-dev valgrind tmux dpkg-dev file man-db emscripten binutils-source librsvg2-bin chromium xvfb xdotool x11-apps clang libclang-rt-14-dev lintian appstream bash-completion)
+test_packages=(clang-format fonts-dejavu-core libgtest-dev libbenchmark-dev valgrind tmux xterm dpkg-dev file man-db emscripten binutils-source librsvg2-bin chromium xvfb xdotool x11-apps clang libclang-rt-14-dev lintian appstream bash-completion)

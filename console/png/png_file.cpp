@@ -56,8 +56,10 @@ bool writeRgbPng(int, int, const std::vector<std::uint8_t>&, const std::string&,
 #else
 bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb, const std::string& path,
                  std::string* failure) {
-    // The file is opened and closed here, so that each step's failure has its reason.
-    std::FILE* file = std::fopen(path.c_str(), "wbe");
+    // The file is opened and closed here, so that each step's failure has its reason; "-" is
+    // standard output, which stays open.
+    const bool toStandardOutput = path == "-";
+    std::FILE* file = toStandardOutput ? stdout : std::fopen(path.c_str(), "wbe");
     if (file == nullptr) return failedWith(failure, std::strerror(errno));
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -75,7 +77,7 @@ bool writeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb, co
         reason = std::strerror(errno);
     }
     png_image_free(&image);
-    if (std::fclose(file) != 0 && reason.empty()) reason = std::strerror(errno);
+    if (!toStandardOutput && std::fclose(file) != 0 && reason.empty()) reason = std::strerror(errno);
     return reason.empty() || failedWith(failure, reason);
 }
 #endif

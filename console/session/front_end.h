@@ -64,6 +64,10 @@ public:
     virtual void beep() = 0;
     // Adds what this front end must carry into the named program, which starts next.
     virtual void prepareHandover(const std::string& nextProgram, Handover& handover) = 0;
+    // Whether something failed along the way that the front end has told already, where the
+    // person looks and on standard error, as an F12 picture that could not be saved: the
+    // program then ends with the status of a file that cannot be written. Asked after finish.
+    virtual bool failedAlongTheWay() { return false; }
     // The program ends; writes what must outlive it and gives the terminal or window back.
     // Returns what could not be written, a line for each file, or nothing.
     virtual std::string finish(const Screen& screen, EndReason reason) = 0;

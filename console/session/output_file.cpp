@@ -27,6 +27,12 @@ OutputFile::OutputFile(std::string what, std::string path, std::FILE* file)
 
 OutputFile::OutputFile(std::string what, std::string path, FileStart start)
     : what_(std::move(what)), path_(std::move(path)), emptyAtBegin_(start == FileStart::Afresh) {
+    if (path_ == standardOutputName) {
+        // What standard output holds already is the shell's to keep or empty.
+        file_ = stdout;
+        emptyAtBegin_ = false;
+        return;
+    }
     // "e": the program started in this one's place opens the file itself.
     file_ = std::fopen(path_.c_str(), "ae");
     if (file_ == nullptr) throw FileError(fileFailureText(what_, path_, errno));
@@ -39,10 +45,6 @@ bool OutputFile::begin() {
     if (fstat(fileno(file_), &found) != 0) return failed(errno);
     if (S_ISREG(found.st_mode) && ftruncate(fileno(file_), 0) != 0) return failed(errno);
     return true;
-}
-
-OutputFile OutputFile::standardOutput(std::string what) {
-    return OutputFile(std::move(what), standardOutputName, stdout);
 }
 
 OutputFile::~OutputFile() {

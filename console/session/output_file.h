@@ -24,12 +24,11 @@ enum class FileStart { Afresh, Appending };
 
 class OutputFile {
 public:
-    // what names the file in a message, as "the trace". Throws FileError when it cannot be
-    // opened. Not inherited by a program started in this one's place. A file started afresh
-    // keeps what it holds until begin, so that a session that never starts leaves it alone.
+    // what names the file in a message, as "the trace"; the path "-" is standard output.
+    // Throws FileError when it cannot be opened. Not inherited by a program started in this
+    // one's place. A file started afresh keeps what it holds until begin, so that a session
+    // that never starts leaves it alone.
     OutputFile(std::string what, std::string path, FileStart start);
-    // Standard output, under a name of its own; never closed.
-    static OutputFile standardOutput(std::string what);
     ~OutputFile();
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;

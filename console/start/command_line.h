@@ -25,6 +25,7 @@ struct CommandLine {
     std::optional<std::string> animationFile;
     std::optional<int> keyDelayMilliseconds;
     std::optional<std::string> scaling;  // "even" or "nearest"
+    bool visibleBell = false;
     std::optional<int> handoverDescriptor;
     bool help = false;
     bool version = false;

@@ -36,7 +36,9 @@ namespace {
 
 #ifdef WITH_TERMINAL
 std::unique_ptr<FrontEnd> makeTerminal(const FrontEndStart& start) {
-    return std::make_unique<TerminalFrontEnd>(TerminalSettings::read(start.carried));
+    return std::make_unique<TerminalFrontEnd>(
+        TerminalSettings::read(start.carried), start.handedOverScreen,
+        start.line.visibleBell ? TerminalBell::Visible : TerminalBell::Audible);
 }
 #else
 [[maybe_unused]] constexpr std::nullptr_t makeTerminal = nullptr;

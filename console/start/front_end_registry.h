@@ -23,6 +23,9 @@ struct FrontEndStart {
     const CarriedValues& carried;
     // The keys of the command line's key script, read before anything else was started.
     const std::vector<Key>& scriptKeys;
+    // The screen the program before handed over, as it still shows; null for a program
+    // started on its own.
+    const Screen::State* handedOverScreen = nullptr;
 };
 
 // How a key script given with --keys reaches the program.

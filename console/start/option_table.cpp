@@ -56,6 +56,11 @@ constexpr OptionRow optionRows[] = {
      .choices = "even|nearest",
      .text = &CommandLine::scaling,
      .handedOver = "the front end"},
+    {.name = "visible-bell",
+     .help = "the terminal: a refused key flashes the screen instead of\n"
+             "ringing the bell, for a terminal whose bell is muted",
+     .flag = &CommandLine::visibleBell,
+     .handedOver = "the front end"},
     {.name = "record",
      .value = OptionValue::File,
      .valueName = "FILE",

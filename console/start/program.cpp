@@ -1,5 +1,7 @@
 #include "start/program.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -35,12 +37,52 @@ std::unique_ptr<FrontEnd> made(const FrontEndEntry& entry, const FrontEndStart& 
     return entry.make(start);
 }
 
-// A front end on standard output and input leaves neither to the transcript or the script.
+// The outputs that "-" sends to standard output; a picture or an animation, which are not
+// text, never to a terminal.
+struct StandardOutputUse {
+    const char* option;
+    std::optional<std::string> CommandLine::*file;
+    bool text;
+};
+constexpr StandardOutputUse standardOutputUses[] = {
+    {"transcript", &CommandLine::transcriptFile, true},
+    {"record", &CommandLine::recordFile, true},
+    {"trace", &CommandLine::traceFile, true},
+    {"dump-text", &CommandLine::dumpTextFile, true},
+    {"dump-png", &CommandLine::dumpPngFile, false},
+    {"dump-picture", &CommandLine::dumpPictureFile, false},
+    {"animation", &CommandLine::animationFile, false},
+};
+
+bool toStandardOutput(const CommandLine& line, const StandardOutputUse& use) { return line.*use.file == "-"; }
+
+// One output at most on standard output, and one it can take. A web page passes its program
+// no file to write.
+void checkStandardOutputUse([[maybe_unused]] const CommandLine& line) {
+#ifndef __EMSCRIPTEN__
+    const char* taken = nullptr;
+    for (const auto& use : standardOutputUses) {
+        if (!toStandardOutput(line, use)) continue;
+        if (!use.text && isatty(STDOUT_FILENO))
+            throw CommandLineError("--" + std::string(use.option) +
+                                   "=- would write a picture to the terminal; give a file name or send "
+                                   "standard output elsewhere");
+        if (taken != nullptr)
+            throw CommandLineError("--" + std::string(taken) + "=- and --" + use.option +
+                                   "=- cannot both write standard output; give a file name");
+        taken = use.option;
+    }
+#endif
+}
+
+// A front end on standard output and input leaves neither to the session's files or the script.
 void checkStandardStreamsFree(const FrontEndEntry& entry, const CommandLine& line) {
     if (entry.standardStreams != StandardStreams::Taken) return;
-    if (line.transcriptFile == "-")
-        throw CommandLineError("--transcript=- cannot share standard output with the " +
-                               std::string(entry.name) + " front end; give a file name");
+    for (const auto& use : standardOutputUses)
+        if (toStandardOutput(line, use))
+            throw CommandLineError("--" + std::string(use.option) +
+                                   "=- cannot share standard output with the " + std::string(entry.name) +
+                                   " front end; give a file name");
     if (line.keysFile == "-")
         throw CommandLineError("--keys=- cannot share standard input with the " + std::string(entry.name) +
                                " front end; give a file name");
@@ -110,7 +152,7 @@ std::unique_ptr<FrontEnd> frontEndOfHandover(const CommandLine& line, const Hand
     std::optional<ReplaySettings> replay;
     if (entry->keysGiven == KeysGiven::AsReplayed) replay = ReplaySettings::read(handover.carried);
     const std::vector<Key> noScript;
-    auto frontEnd = made(*entry, {line, handover.carried, noScript});
+    auto frontEnd = made(*entry, {line, handover.carried, noScript, &handover.screen});
     return withReplay(std::move(frontEnd), std::move(replay));
 }
 
@@ -196,9 +238,13 @@ StartInput checkedInput(const CommandLine& line, const ProgramInfo& info) {
         return input;
     }
     input.state = info.defaultState(line.displayKind.value_or("C"));
+    checkStandardOutputUse(line);
     input.files = {{line.recordFile}, {line.transcriptFile}, {line.traceFile}, {}, SessionFile::Started};
     input.candidates = frontEndCandidates(line);
-    if (line.keysFile) input.scriptKeys = parseKeyScript(keyScriptFileText(*line.keysFile));
+#ifndef __EMSCRIPTEN__
+    // A web page passes its program no key script file: its keys come with its address.
+    if (line.keysFile) input.scriptKeys = keysOfScriptFile(*line.keysFile);
+#endif
     // The animation times the script's keys, which come first with every front end.
     input.files.animation.path = line.animationFile;
     input.files.animation.keyDelayMilliseconds =
@@ -246,10 +292,9 @@ int runSession(WrappedFrontEnd& wrapped, Screen& screen, const StartInput& input
     }
     const std::string failure = wrapped.frontEnd->finish(screen, end.reason);
     if (!end.message.empty()) tellFailure(info.name, end.message);
-    if (!failure.empty()) {
-        tellFailure(info.name, failure);
-        if (end.status == 0) return fileFailureStatus;
-    }
+    if (!failure.empty()) tellFailure(info.name, failure);
+    if ((!failure.empty() || wrapped.frontEnd->failedAlongTheWay()) && end.status == 0)
+        return fileFailureStatus;
     return end.status;
 }
 

@@ -26,6 +26,7 @@ public:
     void setReadingLayout(const ReadingLayout& layout) override { inner_->setReadingLayout(layout); }
     void discardTypeAhead() override { inner_->discardTypeAhead(); }
     bool screenHidden() override { return inner_->screenHidden(); }
+    bool failedAlongTheWay() override { return inner_->failedAlongTheWay(); }
     void beep() override { inner_->beep(); }
     void prepareHandover(const std::string& nextProgram, Handover& handover) override {
         inner_->prepareHandover(nextProgram, handover);

@@ -7,7 +7,6 @@ namespace console {
 namespace {
 
 const char* const transcriptSetting = "transcript";
-const char* const standardOutput = "-";
 
 }  // namespace
 
@@ -41,7 +40,6 @@ Transcript::Transcript(std::unique_ptr<FrontEnd> inner, LineSink sink, const Scr
     : PassingFrontEnd(std::move(inner)), sink_(std::move(sink)), reading_(startScreen) {}
 
 OutputFile Transcript::openFile(const std::string& path, SessionFile start) {
-    if (path == standardOutput) return OutputFile::standardOutput("the transcript");
     return OutputFile("the transcript", path, fileStartOf(start));
 }
 

@@ -78,18 +78,28 @@ TEST(BrowserKeys, KeysTheProgramsNeverSeeAreNothing) {
         {"", std::nullopt},
         {"Shift", std::nullopt},
         {"Control", std::nullopt},
+        {"Alt", std::nullopt},
+        {"Meta", std::nullopt},
         {"CapsLock", std::nullopt},
-        {"Dead", std::nullopt},
-        {"Unidentified", std::nullopt},
-        {"F0", std::nullopt},
-        {"F01", std::nullopt},
-        {"F13", std::nullopt},
-        {"F1x", std::nullopt},
         {"Fn", std::nullopt},
-        {"\x7f", std::nullopt},
-        {"\t", std::nullopt},
-        {"\xc3\xa9", std::nullopt},  // é: outside the characters a key gives
-        {"enter", std::nullopt},
+        {"Dead", std::nullopt},
+        {"Process", std::nullopt},
+        {"Unidentified", std::nullopt},
+    });
+}
+
+// A key pressed that no question takes is refused with a beep and recorded as <Unknown>.
+TEST(BrowserKeys, EveryOtherKeyIsTheUnlistedOne) {
+    expectKeys({
+        {"\xc3\xa9", unlistedKey},          // é
+        {"\xc3\x9f", unlistedKey},          // ß
+        {"\xf0\x9f\x98\x80", unlistedKey},  // an emoji
+        {"\x7f", unlistedKey},
+        {"F13", unlistedKey},
+        {"F0", unlistedKey},
+        {"PrintScreen", unlistedKey},
+        {"ContextMenu", unlistedKey},
+        {"enter", unlistedKey},
     });
 }
 

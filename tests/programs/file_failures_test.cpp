@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "program_runner.h"
 #include "support/files.h"
+#include "tmux_support.h"
 
 namespace programs {
 namespace {
@@ -87,6 +89,84 @@ TEST(FileFailures, AFileThatCannotBeOpenedStopsTheStartBeforeAnythingElse) {
         EXPECT_NE(run.errors.find(missing + ": No such file or directory"), std::string::npos)
             << option << ": " << run.errors;
         EXPECT_EQ(readFile(dump), "") << option << ": the program did not run";
+    }
+}
+
+// "-" for a file the programs write is standard output, as for the transcript.
+TEST(FileFailures, EachFileNamedDashGoesToStandardOutput) {
+    struct Case {
+        std::string option;
+        std::string begins;  // what standard output begins with
+    };
+    const Case cases[] = {
+        {"--dump-text=-", "\xE2\x95\x94\xE2\x95\x90"},  // the frame's ╔═
+        {"--dump-png=-", "\x89PNG\r\n"},
+        {"--dump-picture=-", "\x89PNG\r\n"},
+        {"--trace=-", "start NEWTON-UNIT "},
+        {"--record=-", "4"},
+        {"--animation=-", "GIF89a"},
+        {"--transcript=-", "N E W T O N"},
+    };
+    for (const auto& [option, begins] : cases) {
+        const Outcome run = runWith("4", option);
+        EXPECT_EQ(run.status, 0) << option << ": " << run.errors;
+        EXPECT_EQ(run.output.substr(0, begins.size()), begins) << option;
+        EXPECT_FALSE(std::filesystem::exists("-")) << option << ": a file named -";
+        std::filesystem::remove("-");
+    }
+}
+
+// A picture or an animation is not sent to a terminal, and two outputs do not share one.
+TEST(FileFailures, StandardOutputTakesNoPictureInATerminalAndOneOutputAtMost) {
+    struct Case {
+        std::string options;
+        bool inATerminal;
+        std::string message;
+    };
+    const std::string picture =
+        "would write a picture to the terminal; give a file name or send standard output "
+        "elsewhere\n";
+    const Case cases[] = {
+        {"--dump-png=-", true, "NEWTON-UNIT: --dump-png=- " + picture},
+        {"--animation=-", true, "NEWTON-UNIT: --animation=- " + picture},
+        {"--trace=- --dump-text=-", false,
+         "NEWTON-UNIT: --trace=- and --dump-text=- cannot both write standard output; give a file name\n"},
+    };
+    const std::string errors = testing_support::tempPath("errors");
+    for (const auto& [options, inATerminal, message] : cases) {
+        const std::string program = "'" + programFolder() +
+                                    "/newton-unit' --console=headless --keys=/dev/null " + options + " 2>'" +
+                                    errors + "'";
+        // script gives the program a terminal of its own as standard output.
+        const std::string command = inATerminal
+                                        ? "script -qec " + shellQuoted(program) + " /dev/null >/dev/null"
+                                        : program + " >/dev/null";
+        EXPECT_EQ(testing_support::exitStatus(std::system(command.c_str())), 2) << options;
+        EXPECT_EQ(readFile(errors), message) << options;
+    }
+}
+
+// A key script that cannot be read says why, as every other file does, and nothing runs.
+TEST(FileFailures, AKeyScriptThatCannotBeReadSaysWhy) {
+    const std::string missing = testing_support::tempPath("no_such_script");
+    const std::string folder = ::testing::TempDir();
+    struct Case {
+        std::string options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--keys='" + missing + "'",
+         "NEWTON-UNIT: cannot read the key script " + missing + ": No such file or directory\n"},
+        {"--keys='" + folder + "'",
+         "NEWTON-UNIT: cannot read the key script from " + folder + ": Is a directory\n"},
+        {"--keys=- <'" + folder + "'",
+         "NEWTON-UNIT: cannot read the key script from standard input: Is a directory\n"},
+    };
+    for (const auto& [options, message] : cases) {
+        const std::string command = "'" + programFolder() + "/newton-unit' --console=headless " + options +
+                                    " 2>'" + testing_support::tempPath("errors") + "'";
+        EXPECT_EQ(testing_support::exitStatus(std::system(command.c_str())), 2) << options;
+        EXPECT_EQ(readFile(testing_support::tempPath("errors")), message) << options;
     }
 }
 

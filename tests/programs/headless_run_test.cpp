@@ -65,8 +65,11 @@ TEST(HeadlessRun, PngDumpIsTheWholeScreen) {
 TEST(HeadlessRun, BadKeyScriptNamesThePlaceAndRunsNothing) {
     const ProgramRun run = runProgram("newton-unit", "12\n3<Enterr>");
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.errors.find("unknown key name <Enterr> at line 2, column 2"), std::string::npos)
-        << run.errors;
+    // With where the names are.
+    EXPECT_EQ(
+        run.errors,
+        "NEWTON-UNIT: key script: unknown key name <Enterr> at line 2, column 2 (--help and the manual page "
+        "list the key names)\n");
     EXPECT_TRUE(run.trace.empty());
     EXPECT_TRUE(run.text.empty());
 }

@@ -30,6 +30,15 @@ constexpr std::array domKeys{
     DomKey{"Del", keys::del},
 };
 
+// Keys that are no key of their own: a modifier or a lock alone, a dead key or a character
+// being composed, and a key the browser could not tell (a touch keyboard's, whose text
+// comes otherwise).
+constexpr std::array<std::string_view, 19> notKeys{
+    "Shift",      "Control", "Alt",     "AltGraph", "Meta",         "OS",         "Super",
+    "Hyper",      "Fn",      "FnLock",  "CapsLock", "NumLock",      "ScrollLock", "Symbol",
+    "SymbolLock", "Dead",    "Compose", "Process",  "Unidentified",
+};
+
 std::optional<Key> functionKeyOf(std::string_view domKey) {
     if (domKey.size() < 2 || domKey[0] != 'F' || domKey[1] == '0') return std::nullopt;
     const auto number = decimalValue(domKey.substr(1), 2);
@@ -43,11 +52,15 @@ std::optional<Key> keyOfDomKey(std::string_view domKey) {
     if (domKey.size() == 1) {
         const auto character = std::uint8_t(domKey[0]);
         if (character >= 32 && character <= 126) return Key::plain(character);
-        return std::nullopt;
     }
     for (const auto& named : domKeys)
         if (named.name == domKey) return named.key;
-    return functionKeyOf(domKey);
+    if (const auto function = functionKeyOf(domKey)) return function;
+    if (domKey.empty()) return std::nullopt;
+    for (const auto notKey : notKeys)
+        if (notKey == domKey) return std::nullopt;
+    // Any other key, as é, an emoji or PrintScreen, is one that no question takes.
+    return unlistedKey;
 }
 
 std::vector<Key> keysOfAddress(std::string_view script) {

@@ -10,8 +10,9 @@
 
 namespace console {
 
-// The key of a DOM KeyboardEvent's `key` value, or nothing for a key the programs never
-// see (a modifier alone, a dead key, a character outside printable ASCII).
+// The key of a DOM KeyboardEvent's `key` value: unlistedKey for one the console has no name
+// for (a character beyond ASCII, a key such as PrintScreen), nothing for what is no key of
+// its own (a modifier alone, a dead key, a key the browser could not tell).
 std::optional<Key> keyOfDomKey(std::string_view domKey);
 
 // The keys of the page's `keys` parameter, a key script. One longer than a key script may be

@@ -68,6 +68,25 @@ constexpr std::array<LinePiece, lastBoxCode - firstBoxCode + 1> boxPieces = {
     LinePiece::UpperLeftCorner,   // 218 ┌
 };
 
+// The codes whose characters Debian's console fonts Lat15 and Uni2 do not both have: the
+// symbols below the blank but ‼ ¶ § ↑ ↓ → ← ▲ ▼ • ♦, ⌂ ⌐ ▓ ▄ ▌ ▐ ▀, most of the Greek and ⌠ ⌡ ∙ √.
+constexpr std::uint8_t notInConsoleFonts[] = {
+    1,   2,   3,   5,   6,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  22,  23,  28,  29,  127,
+    169, 178, 220, 221, 222, 223, 224, 226, 228, 229, 231, 232, 233, 234, 235, 237, 238, 244, 245, 249, 251};
+
+bool inConsoleFonts(std::uint8_t code) {
+    for (const std::uint8_t missing : notInConsoleFonts)
+        if (code == missing) return false;
+    return true;
+}
+
+bool namesLinuxConsole(std::string_view terminalType) {
+    const std::string_view linux = "linux";
+    const std::string_view onLinux = ".linux";
+    return terminalType == linux || terminalType.starts_with("linux-") ||
+           (terminalType.size() > onLinux.size() && terminalType.ends_with(onLinux));
+}
+
 // What a terminal without the line-drawing set shows for a piece.
 char32_t standInOf(LinePiece piece) {
     switch (piece) {
@@ -84,15 +103,18 @@ char32_t standInOf(LinePiece piece) {
 
 }  // namespace
 
-TerminalCharacterSet characterSetOfCodeset(std::string_view codeset) {
+TerminalCharacterSet characterSetOf(std::string_view codeset, std::string_view terminalType) {
     std::string folded;
     for (const char c : codeset)
         if (c != '-' && c != '_') folded += char(std::tolower(static_cast<unsigned char>(c)));
-    return folded == "utf8" ? TerminalCharacterSet::Utf8 : TerminalCharacterSet::Ascii;
+    if (folded != "utf8") return TerminalCharacterSet::Ascii;
+    return namesLinuxConsole(terminalType) ? TerminalCharacterSet::LinuxConsole : TerminalCharacterSet::Utf8;
 }
 
 TerminalGlyph glyphOfCode(std::uint8_t code, TerminalCharacterSet set) {
-    if (set == TerminalCharacterSet::Utf8) return {unicodeOf(code)};
+    if (set == TerminalCharacterSet::Utf8 ||
+        (set == TerminalCharacterSet::LinuxConsole && inConsoleFonts(code)))
+        return {unicodeOf(code)};
     // The field cursor in the field's own colours: in reverse video it would cost switching
     // the terminal's attributes on and off again at every key typed into the field.
     if (code == fieldCursorCode) return {U'_'};

@@ -1,5 +1,6 @@
 #include "frontends/terminal/terminal_front_end.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -7,11 +8,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
+#include "core/decimal_digits.h"
 #include "core/printable_text.h"
 #include "frontends/terminal/terminal_curses.h"
 #include "frontends/terminal/terminal_keys.h"
@@ -30,12 +35,16 @@ constexpr int escapeDelayMilliseconds = 25;
 constexpr int longestEscapeSequence = 32;
 const char* const modesSetting = "terminal-modes";
 const char* const notesSetting = "terminal-notes";
+const char* const bellSetting = "terminal-bell";
+const char* const sizeSetting = "terminal-size-before";
 const char* const endOfExecution = "END OF EXECUTION\n";
 
-// The person's locale says what the terminal understands, as for every program there.
+// The person's locale says what the terminal understands, as for every program there, and
+// the terminal type which characters it can show.
 TerminalCharacterSet followLocale() {
     std::setlocale(LC_CTYPE, "");
-    return characterSetOfCodeset(nl_langinfo(CODESET));
+    const char* type = std::getenv("TERM");
+    return characterSetOf(nl_langinfo(CODESET), type != nullptr ? type : "");
 }
 
 // What endwin would send, prepared now because after a crash nothing may be computed.
@@ -89,6 +98,49 @@ void followTerminalSize() {
         resize_term(size.ws_row, size.ws_col);
 }
 
+// The terminal's size as the hand-over carries it: "24 80".
+std::string terminalSizeText(const TerminalSize& size) {
+    return std::to_string(size.lines) + " " + std::to_string(size.columns);
+}
+
+std::optional<TerminalSize> terminalSizeOfText(const std::string& text) {
+    const auto blank = text.find(' ');
+    if (blank == std::string::npos) return std::nullopt;
+    const auto lines = decimalValue(std::string_view(text).substr(0, blank), 4);
+    const auto columns = decimalValue(std::string_view(text).substr(blank + 1), 4);
+    if (!lines || !columns || *lines == 0 || *columns == 0) return std::nullopt;
+    return TerminalSize{*lines, *columns};
+}
+
+// The window-size request of xterm, which several terminal emulators carry out too.
+std::string sizeRequest(const TerminalSize& size) {
+    return "\x1b[8;" + std::to_string(size.lines) + ";" + std::to_string(size.columns) + "t";
+}
+
+// At least the screen's size, as large as the terminal otherwise.
+TerminalSize grownSize(const TerminalSize& size) {
+    return {std::max(size.lines, int(textRows)), std::max(size.columns, int(textColumns))};
+}
+
+std::optional<TerminalSize> terminalSizeNow() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return std::nullopt;
+    return TerminalSize{size.ws_row, size.ws_col};
+}
+
+// A terminal that places its cursor with a control sequence passes over one it does not
+// carry out, so the request may be sent to it.
+bool takesControlSequences() {
+    const char* cursorAddress = tigetstr("cup");
+    return cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1) &&
+           std::strncmp(cursorAddress, "\x1b[", 2) == 0;
+}
+
+// How long a terminal that grows may take, through its window manager, before the screen is
+// first painted; one that does not grow shows its message of a too small terminal after it.
+constexpr int growthMilliseconds = 300;
+
 [[noreturn]] void interrupted() { throw ProgramEnd{interruptedStatus, EndReason::Interrupted, {}}; }
 
 // The notes go to standard error, which is the person's terminal: each line made printable.
@@ -109,40 +161,60 @@ std::optional<TerminalSettings> TerminalSettings::read(const CarriedValues& valu
     const auto text = carriedText(values, modesSetting);
     const auto modes = text ? terminalModesOfText(*text) : std::nullopt;
     if (!modes) throw HandoverError("hand-over: the terminal's modes are missing, malformed or unknown");
+    const auto bell = carriedText(values, bellSetting);
+    if (bell && *bell != "visible") throw HandoverError("hand-over: the terminal's bell is unknown");
+    const auto size = carriedText(values, sizeSetting);
+    std::optional<TerminalSize> sizeBefore;
+    if (size) {
+        sizeBefore = terminalSizeOfText(*size);
+        if (!sizeBefore) throw HandoverError("hand-over: the terminal's size before is malformed");
+    }
     return TerminalSettings{*modes, printableLines(carriedText(values, notesSetting).value_or("")),
-                            DeferredFailures::read(values)};
+                            DeferredFailures::read(values),
+                            bell ? TerminalBell::Visible : TerminalBell::Audible, sizeBefore};
 }
 
 void TerminalSettings::write(CarriedValues& values) const {
     carryFrontEndName(values, "terminal");
     values[modesSetting] = terminalModesText(modes);
     if (!notes.empty()) values[notesSetting] = notes;
+    if (bell == TerminalBell::Visible) values[bellSetting] = "visible";
+    if (sizeBefore) values[sizeSetting] = terminalSizeText(*sizeBefore);
     failures.write(values);
 }
 
-TerminalFrontEnd::TerminalFrontEnd(const std::optional<TerminalSettings>& carried) {
+TerminalFrontEnd::TerminalFrontEnd(const std::optional<TerminalSettings>& carried,
+                                   const Screen::State* handedOverScreen, TerminalBell bell)
+    : bell_(bell) {
     const bool carriedOn = carried.has_value();
     if (carriedOn) {
         originalModes_ = carried->modes;
         notes_ = TerminalNotes(carried->notes);
         failures_ = carried->failures;
+        bell_ = carried->bell;
+        sizeBefore_ = carried->sizeBefore;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw CommandLineError("--console=terminal needs a terminal on standard input and output");
     if (!carriedOn && tcgetattr(STDIN_FILENO, &originalModes_) != 0)
         throw CommandLineError("--console=terminal: the terminal's modes cannot be read");
-    takeTerminal(carriedOn);
+    takeTerminal(carriedOn ? handedOverScreen : nullptr);
+    if (!carriedOn) askToGrow();
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() { giveTerminalBack(); }
 
-void TerminalFrontEnd::takeTerminal(bool carriedOn) {
+void TerminalFrontEnd::takeTerminal(const Screen::State* handedOverScreen) {
     const TerminalCharacterSet characters = followLocale();
     if (const auto refusal = terminalTypeRefusal()) throw CommandLineError(*refusal);
     // Before the library starts, so that it leaves these signals to this front end.
     catchTerminalSignals();
-    terminal_ = newterm(nullptr, stdout, stdin);
+    const int outputDescriptor = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    output_ = outputDescriptor >= 0 ? fdopen(outputDescriptor, "w") : nullptr;
+    terminal_ = output_ != nullptr ? newterm(nullptr, output_, stdin) : nullptr;
     if (terminal_ == nullptr) {
+        if (output_ != nullptr) std::fclose(output_);
+        output_ = nullptr;
         releaseTerminalSignals();
         const char* type = std::getenv("TERM");
         throw CommandLineError("--console=terminal: the terminal type '" +
@@ -153,33 +225,93 @@ void TerminalFrontEnd::takeTerminal(bool carriedOn) {
     wakeOnResize();
     painter_.start(characters);
     notes_.learnTitle(characters);
-    setModes(carriedOn);
+    setModes();
+    if (handedOverScreen != nullptr) takeTheScreenAsItStands(*handedOverScreen);
+    // It sends what the library holds for the terminal at once, which for a program carrying
+    // on must have gone nowhere first.
+    keypad(stdscr, TRUE);
     armRestore();
 }
 
-void TerminalFrontEnd::setModes(bool carriedOn) {
+void TerminalFrontEnd::setModes() {
     cbreak();
     noecho();
     nonl();
     turnFlowControlOff();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
     set_escdelay(escapeDelayMilliseconds);
     // Input is read only once poll says it is there.
     wtimeout(stdscr, 0);
-    if (carriedOn) {
-        // The terminal still shows the screen the program before handed over. Every cell is
-        // written over in place, without clearing first, so nothing flickers.
-        clearok(curscr, FALSE);
-        clearok(newscr, FALSE);
-        clearok(stdscr, FALSE);
-        redrawwin(stdscr);
-    }
 }
 
-// After a crash the terminal's modes, its screen and the title are the person's again.
+// The terminal still shows the screen the program before handed over, on the alternate
+// screen, painted as this program paints it. The library would begin by switching to the
+// alternate screen again, which clears it on xterm, and by drawing every cell; so its first
+// update goes nowhere and leaves it knowing what the terminal shows, and the first screen
+// of this program sends only what differs.
+void TerminalFrontEnd::takeTheScreenAsItStands(const Screen::State& shown) {
+    const int terminal = fileno(output_);
+    const int kept = fcntl(terminal, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && nowhere >= 0 && dup2(nowhere, terminal) >= 0) {
+        // The whole update, even with keys waiting.
+        typeahead(-1);
+        Screen screen;
+        screen.restore(shown);
+        painter_.paint(screen, std::string());
+        typeahead(STDIN_FILENO);
+        dup2(kept, terminal);
+        // Where the cursor stands is known again only once it is placed.
+        int line = 0;
+        int column = 0;
+        getyx(curscr, line, column);
+        mvcur(-1, -1, line, column);
+        // The library sends the move through standard output's stream, not its own.
+        std::fflush(stdout);
+    }
+    for (const int descriptor : {kept, nowhere})
+        if (descriptor >= 0) close(descriptor);
+}
+
+// After a crash the terminal's modes, its screen, its size and the title are the person's again.
 void TerminalFrontEnd::armRestore() {
-    armEmergencyRestore(notes_.titleRestore() + restoreSequence(), originalModes_);
+    armEmergencyRestore(
+        notes_.titleRestore() + restoreSequence() + (sizeBefore_ ? sizeRequest(*sizeBefore_) : ""),
+        originalModes_);
+}
+
+// A terminal smaller than the screen, as the 80 x 24 of most terminal windows, is asked once,
+// at the first program, to grow; the size it had is given back by the last, if it grew for
+// the asking.
+void TerminalFrontEnd::askToGrow() {
+    const TerminalSize size{getmaxy(stdscr), getmaxx(stdscr)};
+    if (grownSize(size) == size || !takesControlSequences()) return;
+    const std::string request = sizeRequest(grownSize(size));
+    std::fputs(request.c_str(), output_);
+    std::fflush(output_);
+    // The answer is a change of size, which wakes the wait as every caught signal does.
+    pollfd resized{signalWakeDescriptor(), POLLIN, 0};
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(growthMilliseconds);
+    while (resized.fd >= 0 && terminalSizeNow() != grownSize(size)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
+        // The signal itself may end the poll before its byte is there.
+        const int woken = poll(&resized, 1, int(left.count()));
+        if (woken == 0 || (woken < 0 && errno != EINTR)) return;
+        takeSignalWakes();
+    }
+    if (resized.fd < 0) return;
+    sizeBefore_ = size;
+    armRestore();
+}
+
+// Only while the terminal still has the size it was asked for: one the person has made
+// another size since stays as they made it.
+void TerminalFrontEnd::giveTheSizeBack() {
+    if (!sizeBefore_ || terminalSizeNow() != grownSize(*sizeBefore_)) return;
+    std::fputs(sizeRequest(*sizeBefore_).c_str(), stdout);
+    std::fflush(stdout);
 }
 
 void TerminalFrontEnd::giveTerminalBack() {
@@ -191,8 +323,11 @@ void TerminalFrontEnd::giveTerminalBack() {
     // The library restores the modes it found, which in a chained program are the modes of
     // the program before; the person's own are the ones carried from the first.
     tcsetattr(STDIN_FILENO, TCSADRAIN, &originalModes_);
+    giveTheSizeBack();
     delscreen(terminal_);
     terminal_ = nullptr;
+    std::fclose(output_);
+    output_ = nullptr;
     releaseTerminalSignals();
 }
 
@@ -213,7 +348,7 @@ std::optional<Key> TerminalFrontEnd::waitForKey() {
         }
         if (fits_) return key;
         // The student could not see what the key would do.
-        ::beep();
+        beep();
     }
 }
 
@@ -226,22 +361,19 @@ std::optional<Key> TerminalFrontEnd::takeInput() {
             suspend();
             continue;
         }
-        wint_t value = 0;
-        const int got = wget_wch(stdscr, &value);
+        const int got = wgetch(stdscr);
         if (got == ERR) {
             if (inputHungUp()) interrupted();
             return std::nullopt;
         }
-        if (got == KEY_CODE_YES && value == KEY_RESIZE) {
+        if (got == KEY_RESIZE) {
             clearok(curscr, TRUE);
             draw();
             continue;
         }
-        const Key key =
-            got == OK && value == keys::escape.character
-                ? keyAfterEscape()
-                : keyOfTerminalInput(got == KEY_CODE_YES ? TerminalInput::KeyCode : TerminalInput::Character,
-                                     std::uint32_t(value));
+        const Key key = got >= KEY_MIN                  ? keyOfTerminalInput(TerminalInput::KeyCode, got)
+                        : got == keys::escape.character ? keyAfterEscape()
+                                                        : characterKey(got);
         if (key != screenshotKey) return key;
         takePicture();
     }
@@ -251,33 +383,61 @@ std::optional<Key> TerminalFrontEnd::takeInput() {
 // it when that was no key it knows. What followed is then the rest of one key, such as Alt+1
 // or an unknown function key, and must not arrive as keys of its own.
 Key TerminalFrontEnd::keyAfterEscape() {
-    wint_t next = 0;
-    int got = wget_wch(stdscr, &next);
-    Key key = keys::escape;
-    if (got != ERR) {
-        key = unlistedKey;
-        // A control sequence ends with its final character, one from @ to ~.
-        const bool controlSequence = got == OK && next == '[';
-        if (got == OK && (next == '[' || next == 'O')) {
-            for (int read = 0; read < longestEscapeSequence; ++read) {
-                got = wget_wch(stdscr, &next);
-                if (got == ERR || !controlSequence || (got == OK && next >= '@' && next <= '~')) break;
-            }
+    int next = wgetch(stdscr);
+    if (next == ERR) return keys::escape;
+    // Alt with a character beyond ASCII: the rest of that character too.
+    if (next >= 0x80 && next < KEY_MIN) characterKey(next);
+    // A control sequence ends with its final character, one from @ to ~.
+    if (next == '[' || next == 'O') {
+        const bool controlSequence = next == '[';
+        for (int read = 0; read < longestEscapeSequence; ++read) {
+            next = wgetch(stdscr);
+            if (next == ERR || !controlSequence || (next >= '@' && next <= '~')) break;
         }
     }
-    return key;
+    return unlistedKey;
 }
 
-// Said at once where the screen is not disturbed; a picture that could not be saved does not
-// end the session, but is told again at the end, where it makes the status a failure.
+// The library's reading of wide characters drops a byte the locale cannot read, leaving no
+// key at all; so the bytes are read one by one, and each character the locale reads, or
+// each byte it cannot, is one key.
+Key TerminalFrontEnd::characterKey(int firstByte) {
+    if (firstByte < 0x80) return keyOfTerminalInput(TerminalInput::Character, std::uint32_t(firstByte));
+    std::mbstate_t state{};
+    char byte = char(firstByte);
+    for (int read = 1;; ++read) {
+        wchar_t character = 0;
+        const std::size_t size = std::mbrtowc(&character, &byte, 1, &state);
+        if (size == std::size_t(-2) && read < MB_LEN_MAX) {
+            // The rest of a character arrives with its first byte, or at once after it.
+            wtimeout(stdscr, escapeDelayMilliseconds);
+            const int next = wgetch(stdscr);
+            wtimeout(stdscr, 0);
+            if (next != ERR && next < 0x100) {
+                byte = char(next);
+                continue;
+            }
+            if (next != ERR) ungetch(next);
+            return unlistedKey;
+        }
+        if (size == std::size_t(-1) || size == std::size_t(-2)) {
+            // A byte that cannot go on a character may begin the next.
+            if (read > 1) ungetch(static_cast<unsigned char>(byte));
+            return unlistedKey;
+        }
+        return keyOfTerminalInput(TerminalInput::Character, std::uint32_t(character));
+    }
+}
+
+// Said at once where the screen is not disturbed, and on standard error at the end; a picture
+// that could not be saved does not end the session, but makes the status a failure.
 void TerminalFrontEnd::takePicture() {
     if (presented_ == nullptr) return;
     const Screenshot picture = takeScreenshot(renderPixels(*presented_), program_invocation_short_name);
     notes_.tellNow(picture.line);
-    if (picture.saved)
-        notes_.tellAtTheEnd(picture.line);
-    else
-        failures_.add(picture.line);
+    // Told once on standard error, at the end, the one way whether saved or not.
+    notes_.tellAtTheEnd(picture.line);
+    if (!picture.saved) failures_.add(picture.line);
     armRestore();
     draw();
 }
@@ -287,19 +447,28 @@ void TerminalFrontEnd::discardTypeAhead() {
     }
 }
 
-void TerminalFrontEnd::beep() { ::beep(); }
+void TerminalFrontEnd::beep() {
+    // Where the terminal cannot flash, the library rings the bell instead.
+    if (bell_ == TerminalBell::Visible)
+        flash();
+    else
+        ::beep();
+}
 
 bool TerminalFrontEnd::screenHidden() { return presented_ != nullptr && !fits_; }
 
 void TerminalFrontEnd::prepareHandover(const std::string&, Handover& handover) {
     Screen next;
     next.restore(handover.screen);
-    present(next);
+    // As the next program paints it when it takes the terminal: the note's line belongs to
+    // the title, which each program gives back; the notes stay for the end.
+    painter_.paint(next, std::string());
     presented_ = nullptr;
-    // Each program gives back the title it changed; the notes stay for the end.
     notes_.giveTitleBack();
-    TerminalSettings{originalModes_, notes_.waiting(), failures_}.write(handover.carried);
+    TerminalSettings{originalModes_, notes_.waiting(), failures_, bell_, sizeBefore_}.write(handover.carried);
+    std::fflush(output_);
     std::fflush(stdout);
+    holdStopSignals();
 }
 
 std::string TerminalFrontEnd::finish(const Screen&, EndReason reason) {
@@ -311,7 +480,7 @@ std::string TerminalFrontEnd::finish(const Screen&, EndReason reason) {
         std::fputs(endOfExecution, stdout);
         std::fflush(stdout);
     }
-    return failures_.lines();
+    return {};
 }
 
 void TerminalFrontEnd::suspend() {

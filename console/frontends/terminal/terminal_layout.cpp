@@ -46,7 +46,8 @@ std::vector<std::string> tooSmallMessage(int16_t lines, int16_t columns) {
         wrapped({{"This", "terminal", "is", size(columns, lines) + "."},
                  {"The", "screen", "needs", size(textColumns, textRows) + "."},
                  {"Please", "make", "the", "terminal", "larger,"},
-                 {"or", "press", "Ctrl+C", "to", "leave."}},
+                 {"or", "press", "Ctrl+C", "to", "leave."},
+                 {"A", "key", "typed", "meanwhile", "beeps,", "or", "flashes", "with", "--visible-bell."}},
                 columns);
     if (int(full.size()) <= lines) return full;
     // The same in fewer words, run on, for a terminal of a few lines.

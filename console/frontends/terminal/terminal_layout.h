@@ -17,8 +17,9 @@ struct TerminalPlacement {
 // Centred; the odd line or column of a margin goes below or to the right.
 TerminalPlacement placementIn(int16_t lines, int16_t columns);
 
-// The lines shown instead of the screen in a terminal smaller than it, with both sizes and
-// the way out, each as wide as the terminal at most: down to 20 x 5 all of it is seen.
+// The lines shown instead of the screen in a terminal smaller than it, with both sizes, the
+// way out and the way to a visible bell for the keys refused meanwhile, each as wide as the
+// terminal at most: down to 20 x 5 all of it is seen, in fewer words below 12 lines or so.
 std::vector<std::string> tooSmallMessage(int16_t lines, int16_t columns);
 
 }  // namespace console

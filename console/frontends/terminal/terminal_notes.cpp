@@ -38,8 +38,7 @@ std::string shownText(const std::string& text, TerminalCharacterSet characters) 
     std::string shown;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool kept =
-            byte >= ' ' && byte != 127 && (byte < 128 || characters == TerminalCharacterSet::Utf8);
+        const bool kept = byte >= ' ' && byte != 127 && (byte < 128 || sendsUtf8(characters));
         shown += kept ? c : '?';
     }
     return shown;

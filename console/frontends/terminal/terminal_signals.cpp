@@ -75,6 +75,13 @@ void restoreAndPassOn(int signalNumber) {
     std::abort();
 }
 
+sigset_t stopSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signalNumber : stopSignals) sigaddset(&set, signalNumber);
+    return set;
+}
+
 void install(int signalNumber, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -100,6 +107,10 @@ void catchTerminalSignals() {
     install(SIGTSTP, noteSuspend);
     for (const int signalNumber : crashSignals) install(signalNumber, restoreAndPassOn);
     previousTerminate = std::set_terminate(restoreAndTerminate);
+    // The program before in a chain held them over its exec; one that arrived meanwhile is
+    // taken now.
+    const sigset_t held = stopSignalSet();
+    sigprocmask(SIG_UNBLOCK, &held, nullptr);
 }
 
 void wakeOnResize() {
@@ -112,9 +123,17 @@ void wakeOnResize() {
     sigaction(SIGWINCH, &action, &previousActions[SIGWINCH]);
 }
 
+void holdStopSignals() {
+    const sigset_t held = stopSignalSet();
+    sigprocmask(SIG_BLOCK, &held, nullptr);
+}
+
 void releaseTerminalSignals() {
     if (!caught) return;
     caught = false;
+    // A stop asked for from now on, as the hang-up an interactive shell passes on to its jobs
+    // after the terminal's own, would end the program by its signal instead of its status.
+    holdStopSignals();
     if (resizeCaught) sigaction(SIGWINCH, &previousActions[SIGWINCH], nullptr);
     resizeCaught = false;
     for (const int signalNumber : stopSignals)

@@ -11,8 +11,12 @@ namespace console {
 
 // Ctrl+C, Ctrl+\, a hang-up and SIGTERM ask the program to stop; Ctrl+Z to suspend.
 void catchTerminalSignals();
-// Puts back what was there before catchTerminalSignals.
+// Puts back what was there before catchTerminalSignals, and holds the stop signals until the
+// program is out, whose status is then already decided.
 void releaseTerminalSignals();
+// Holds them across the exec into the next program of a chain, whose catchTerminalSignals
+// takes what arrived meanwhile.
+void holdStopSignals();
 
 // After the terminal library has installed its own handler for a change of the terminal's
 // size: that handler still notes the change (for KEY_RESIZE), and the wait wakes for it.

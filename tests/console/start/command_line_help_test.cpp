@@ -25,6 +25,8 @@ Newton's method for the real roots of a polynomial.
                      by the largest whole factor that fits and smoothed only the rest
                      of the way (default); nearest, plain nearest pixels, some rows a
                      window pixel taller than others where the size is not whole
+  --visible-bell     the terminal: a refused key flashes the screen instead of
+                     ringing the bell, for a terminal whose bell is muted
   --record=FILE      writes every key as it is typed, as a key script
   --transcript=FILE  writes what the screen says, line by line as it appears, and each
                      key typed; - is standard output (not with the terminal front end)

@@ -2,6 +2,7 @@
 // test runs a program of the package in its terminal front end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +106,43 @@ TEST(RecordInTheTerminal, KeysNoQuestionTakesAreRecordedSoThatTheyPlayBack) {
               (std::vector<std::string>{"key <Unknown>", "beep", "key <Unknown>", "beep", "key <Unknown>",
                                         "beep", "key 3", "key <Unknown>", "beep", "wait"}))
         << replayed.trace;
+}
+
+TEST(RecordInTheTerminal, EveryByteBeyondAsciiIsAKeyRefusedAndRecorded) {
+    SKIP_WITHOUT_TMUX();
+    struct Case {
+        std::string environment;
+        std::string bytes;     // as tmux send-keys -H takes them
+        std::string recorded;  // one <Unknown> for each key
+    };
+    const std::vector<Case> cases = {
+        // In UTF-8 a character of several bytes is one key, and so is a byte that begins none.
+        {"export LANG=C.UTF-8", "c3 a9", "<Unknown>"},        // é
+        {"export LANG=C.UTF-8", "c3 9f", "<Unknown>"},        // ß
+        {"export LANG=C.UTF-8", "f0 9f 98 80", "<Unknown>"},  // an emoji
+        {"export LANG=C.UTF-8", "ff", "<Unknown>"},
+        {"export LANG=C.UTF-8", "c3 39", "<Unknown>9"},  // a character cut short, then a digit
+        // Anywhere else each byte is one.
+        {"export LANG=C", "e9", "<Unknown>"},
+        {"export LANG=C", "c3 9f", "<Unknown><Unknown>"},
+        {"", "ff", "<Unknown>"},
+    };
+    for (const auto& [environment, bytes, recorded] : cases) {
+        TmuxPane pane("newton-unit", environment, 80, 25, "--record=session.keys");
+        pane.start();
+        ASSERT_TRUE(pane.showsSomewhere("IN FRONT OF YOUR CHOICE")) << environment << "\n" << pane.screen();
+        pane.recordOutput("output");
+        pane.tmux("send-keys -t pane -H " + bytes);
+        EXPECT_TRUE(eventually([&] { return pane.file("session.keys") == recorded; }))
+            << environment << ", " << bytes << ": " << pane.file("session.keys");
+        const auto bells = [&] {
+            const std::string sent = pane.file("output");
+            return std::count(sent.begin(), sent.end(), '\a');
+        };
+        const auto keys = console::parseKeyScript(recorded).size();
+        EXPECT_TRUE(eventually([&] { return bells() == std::ptrdiff_t(keys); }))
+            << environment << ", " << bytes << ": " << bells() << " bells";
+    }
 }
 
 // Whether the texts come one after the other in what the terminal was sent.

@@ -60,7 +60,8 @@ TEST(ScreenshotFailureInTheTerminal, APictureThatCannotBeSavedIsSaidAtOnceAndAga
         EXPECT_EQ(pane.file("status.txt"), "1\n") << c.program;
         EXPECT_EQ(pane.title(), title) << c.program;
         const std::string errors = pane.file("errors.txt");
-        EXPECT_EQ(errors, "NEWTON-UNIT: " + note.substr(c.program.size() + 2) + "\n") << c.program;
+        // Once, as it was said at once, by the program that took the picture.
+        EXPECT_EQ(errors, note + "\n") << c.program;
         EXPECT_EQ(pane.screen(), "READY\nEND OF EXECUTION\n") << c.program;
     }
 }

@@ -65,9 +65,10 @@ TEST(TerminalSize, ATooSmallTerminalSaysHowToLeaveInLinesThatFitAndCtrlCLeaves) 
     };
     const Case cases[] = {
         {70, 20,
-         "\n\n\n\n\n\n\n\n" + std::string(22, ' ') + "This terminal is 70 x 20.\n" + std::string(22, ' ') +
+         "\n\n\n\n\n\n\n" + std::string(22, ' ') + "This terminal is 70 x 20.\n" + std::string(22, ' ') +
              "The screen needs 80 x 25.\n" + std::string(19, ' ') + "Please make the terminal larger,\n" +
-             std::string(22, ' ') + "or press Ctrl+C to leave.\n"},
+             std::string(22, ' ') + "or press Ctrl+C to leave.\n" + std::string(5, ' ') +
+             "A key typed meanwhile beeps, or flashes with --visible-bell.\n"},
         {20, 5,
          "  This terminal is\n 20 x 5, the screen\nneeds 80 x 25: make\n it larger or press\n      "
          "Ctrl+C.\n"},

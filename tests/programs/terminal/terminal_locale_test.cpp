@@ -72,6 +72,20 @@ TEST(TerminalLocale, AUtf8LocaleGetsTheCodePagesCharacters) {
     EXPECT_FALSE(onlyAscii(run.output));
 }
 
+// Its fonts have no Braille and no ☻: the graph in the quarters' characters, the field cursor
+// as outside UTF-8, the frame and the signs still the code page's.
+TEST(TerminalLocale, TheLinuxConsoleInUtf8GetsOnlyWhatItsFontsHave) {
+    SKIP_WITHOUT_TMUX();
+    const LessonRun run = runTheLesson("export LANG=C.UTF-8 TERM=linux");
+    for (const std::string braille : {"\xE2\xA0", "\xE2\xA1", "\xE2\xA2", "\xE2\xA3"})
+        EXPECT_EQ(run.output.find(braille), std::string::npos) << "Braille sent";
+    EXPECT_EQ(run.output.find("☻"), std::string::npos);
+    EXPECT_EQ(rowOf(run.menu, 1).substr(0, 9), "╔══");
+    EXPECT_NE(run.promptRow.find("CHOICE\x1b[34m           _"), std::string::npos) << run.promptRow;
+    const std::string line = rowOf(run.lesson, 6);
+    EXPECT_EQ(line.substr(line.find("AN INTERVAL")), "AN INTERVAL X1 ≤ X ≤ X2  HAS BEEN FOUND|");
+}
+
 TEST(TerminalLocale, EveryOtherCodesetGetsNothingButAscii) {
     SKIP_WITHOUT_TMUX();
     // No locale at all, the C locale by either name, and a UTF-8 one set for another

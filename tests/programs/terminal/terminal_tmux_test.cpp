@@ -80,9 +80,13 @@ TEST(TerminalInTmux, EveryScreenOfTheMenusAndChainsIsTheHeadlessOne) {
         terminal.stopRecording();
         if (!chains) continue;
         // The next program takes the screen over as it stands: the shell's screen never
-        // shows in between, and the screen is not cleared before it is drawn again.
+        // shows in between, the alternate screen is not entered again (which clears it on
+        // xterm), the screen is not cleared, and only what differs is sent: the frame both
+        // screens share is not.
         const std::string sent = terminal.file(output);
         EXPECT_EQ(sent.find("\x1b[?1049l"), std::string::npos) << "after the keys '" << keys << "'";
+        EXPECT_EQ(sent.find("\x1b[?1049h"), std::string::npos) << "after the keys '" << keys << "'";
+        EXPECT_EQ(sent.find("\xE2\x95\x94"), std::string::npos) << "after the keys '" << keys << "': ╔ again";
         EXPECT_EQ(sent.find("\x1b[2J"), std::string::npos) << "after the keys '" << keys << "'";
         EXPECT_EQ(sent.find("\x1b[H\x1b[J"), std::string::npos) << "after the keys '" << keys << "'";
     }
@@ -116,6 +120,20 @@ TEST(TerminalInTmux, ARefusedKeySendsTheBellAndNothingElse) {
     // The menu still takes its keys.
     terminal.type("3");
     EXPECT_TRUE(terminal.shows(headlessScreen("13")));
+}
+
+TEST(TerminalInTmux, WithTheVisibleBellARefusedKeyFlashesTheScreenThroughAChain) {
+    SKIP_WITHOUT_TMUX();
+    TmuxPane pane("tarvelin", "export LANG=C.UTF-8", 80, 25, "--visible-bell");
+    pane.start();
+    ASSERT_TRUE(pane.showsSomewhere("R O O T S")) << pane.screen();
+    pane.type("1");
+    ASSERT_TRUE(pane.showsSomewhere("N E W T O N")) << pane.screen();
+    pane.recordOutput("refused");
+    pane.type("9");
+    // xterm's flash: reverse video on, then off again.
+    EXPECT_TRUE(eventually([&] { return pane.file("refused") == "\x1b[?5h\x1b[?5l"; }))
+        << pane.file("refused");
 }
 
 TEST(TerminalInTmux, QuitGivesTheTerminalBackAsItWasAndSaysHowItEnded) {

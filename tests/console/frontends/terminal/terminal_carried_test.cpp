@@ -44,5 +44,32 @@ TEST(TerminalCarried, ModesTheSystemDoesNotKnowEndTheStartAsABadHandOver) {
     EXPECT_EQ(known->modes.c_lflag, shellModes().c_lflag);
 }
 
+// The visible bell and the size the terminal had before it was asked to grow go on along a
+// chain; anything else in their place is a bad hand-over.
+TEST(TerminalCarried, TheBellAndTheSizeBeforeGoOnAndNothingElseIsTaken) {
+    TerminalSettings settings{shellModes(), "", {}, TerminalBell::Visible, TerminalSize{24, 80}};
+    CarriedValues values;
+    settings.write(values);
+    const auto read = TerminalSettings::read(values);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->bell, TerminalBell::Visible);
+    EXPECT_EQ(read->sizeBefore, (TerminalSize{24, 80}));
+    const auto plain = TerminalSettings::read(carried(terminalModesText(shellModes()), ""));
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(plain->bell, TerminalBell::Audible);
+    EXPECT_FALSE(plain->sizeBefore.has_value());
+    const std::pair<const char*, const char*> refused[] = {
+        {"terminal-bell", "audible"},        {"terminal-bell", ""},
+        {"terminal-size-before", "24x80"},   {"terminal-size-before", "24 "},
+        {"terminal-size-before", "0 80"},    {"terminal-size-before", "-24 80"},
+        {"terminal-size-before", "24 80 1"},
+    };
+    for (const auto& [name, value] : refused) {
+        CarriedValues wrong = carried(terminalModesText(shellModes()), "");
+        wrong[name] = value;
+        EXPECT_THROW(TerminalSettings::read(wrong), HandoverError) << name << " '" << value << "'";
+    }
+}
+
 }  // namespace
 }  // namespace console

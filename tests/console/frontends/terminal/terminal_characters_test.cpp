@@ -26,7 +26,28 @@ TEST(TerminalCharacters, OnlyAUtf8CodesetGetsUtf8) {
         {"ISO-8859-15", TerminalCharacterSet::Ascii},    {"KOI8-R", TerminalCharacterSet::Ascii},
         {"UTF-16", TerminalCharacterSet::Ascii},         {"", TerminalCharacterSet::Ascii},
     };
-    for (const auto& [codeset, set] : cases) EXPECT_EQ(characterSetOfCodeset(codeset), set) << codeset;
+    for (const auto& [codeset, set] : cases)
+        EXPECT_EQ(characterSetOf(codeset, "xterm-256color"), set) << codeset;
+}
+
+TEST(TerminalCharacters, TheLinuxConsoleIsToldApartByItsTerminalType) {
+    struct Case {
+        const char* codeset;
+        const char* type;
+        TerminalCharacterSet set;
+    };
+    const Case cases[] = {
+        {"UTF-8", "linux", TerminalCharacterSet::LinuxConsole},
+        {"UTF-8", "linux-16color", TerminalCharacterSet::LinuxConsole},
+        {"UTF-8", "screen.linux", TerminalCharacterSet::LinuxConsole},
+        {"ANSI_X3.4-1968", "linux", TerminalCharacterSet::Ascii},
+        {"UTF-8", "xterm-256color", TerminalCharacterSet::Utf8},
+        {"UTF-8", "linuxish", TerminalCharacterSet::Utf8},
+        {"UTF-8", ".linux", TerminalCharacterSet::Utf8},
+        {"UTF-8", "", TerminalCharacterSet::Utf8},
+    };
+    for (const auto& [codeset, type, set] : cases)
+        EXPECT_EQ(characterSetOf(codeset, type), set) << codeset << " " << type;
 }
 
 TEST(TerminalCharacters, Utf8ShowsTheCodePagesOwnCharacters) {

@@ -35,21 +35,34 @@ TEST(TerminalLayout, TheMessageOfATooSmallTerminalGivesBothSizesInLinesThatFit) 
         {20,
          70,
          {"This terminal is 70 x 20.", "The screen needs 80 x 25.", "Please make the terminal larger,",
-          "or press Ctrl+C to leave."}},
+          "or press Ctrl+C to leave.", "A key typed meanwhile beeps, or flashes with --visible-bell."}},
         // Broken between words, a size kept whole.
         {10,
          30,
          {"This terminal is 30 x 10.", "The screen needs 80 x 25.", "Please make the terminal", "larger,",
-          "or press Ctrl+C to leave."}},
+          "or press Ctrl+C to leave.", "A key typed meanwhile beeps,", "or flashes with", "--visible-bell."}},
         {24,
          20,
          {"This terminal is", "20 x 24.", "The screen needs", "80 x 25.", "Please make the",
-          "terminal larger,", "or press Ctrl+C to", "leave."}},
+          "terminal larger,", "or press Ctrl+C to", "leave.", "A key typed", "meanwhile beeps, or",
+          "flashes with", "--visible-bell."}},
         // Fewer lines than that take fewer words.
         {5,
          20,
          {"This terminal is", "20 x 5, the screen", "needs 80 x 25: make", "it larger or press", "Ctrl+C."}},
         {3, 40, {"This terminal is 40 x 3, the screen", "needs 80 x 25: make it larger or press", "Ctrl+C."}},
+        // At the edges: a line exactly as wide as the terminal stays whole, one character more
+        // breaks it; the whole message is shown on exactly as many lines as it takes.
+        {5,
+         60,
+         {"This terminal is 60 x 5.", "The screen needs 80 x 25.", "Please make the terminal larger,",
+          "or press Ctrl+C to leave.", "A key typed meanwhile beeps, or flashes with --visible-bell."}},
+        {4, 60, {"This terminal is 60 x 4, the screen needs 80 x 25: make it", "larger or press Ctrl+C."}},
+        {6,
+         59,
+         {"This terminal is 59 x 6.", "The screen needs 80 x 25.", "Please make the terminal larger,",
+          "or press Ctrl+C to leave.", "A key typed meanwhile beeps, or flashes with", "--visible-bell."}},
+        {5, 59, {"This terminal is 59 x 5, the screen needs 80 x 25: make it", "larger or press Ctrl+C."}},
     };
     for (const auto& [lines, columns, message] : cases)
         EXPECT_EQ(tooSmallMessage(lines, columns), message) << columns << " x " << lines;

@@ -2,22 +2,13 @@
 // it: the keys alternate between a digit and Backspace in the homework's 8-cell field.
 #include <benchmark/benchmark.h>
 
-#include "bench_front_end.h"
-#include "session/console.h"
-#include "shell/shell.h"
+#include "field_typing.h"
 
 namespace bench {
 namespace {
 
 void KeystrokeIntoEntryField(benchmark::State& state) {
     BenchFrontEnd frontEnd;
-    console::Screen screen;
-    console::Console console(frontEnd, screen);
-    shell::Shell shell(console, shell::defaultPackageState("C"), shell::UnitProfile{});
-    shell.buildBlanks();
-    shell.buildKeySetTable();
-    // The homework's fields are on the graphics screen, where every character is drawn.
-    if (state.range(0) == 1) console.setGraphicsScreen();
     bool digitNext = true;
     frontEnd.nextKey = [&]() -> std::optional<console::Key> {
         if (!state.KeepRunning()) return std::nullopt;
@@ -25,15 +16,7 @@ void KeystrokeIntoEntryField(benchmark::State& state) {
         digitNext = !digitNext;
         return key;
     };
-    shell.keySet = shell::SignedDecimal;
-    shell.fieldRow = 25;
-    shell.fieldColumn = 71;
-    shell.fieldWidth = 8;
-    try {
-        shell.editField();
-    } catch (const console::ProgramEnd&) {
-        // The benchmark has had its keys.
-    }
+    typeIntoField(frontEnd, state.range(0) == 1 ? console::ScreenMode::Graphics : console::ScreenMode::Text);
 }
 BENCHMARK(KeystrokeIntoEntryField)->ArgName("graphics")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 

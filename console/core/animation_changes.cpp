@@ -10,16 +10,16 @@ namespace console {
 
 AnimationChanges::AnimationChanges(Told told) : told_(std::move(told)) {}
 
-void AnimationChanges::show(const ScreenPixels& screen) {
+void AnimationChanges::show(const ScreenPixels& screen, const PictureArea& changed) {
     PictureArea area{0, 0, pixelWidth, pixelHeight};
     if (shown_) {
-        area = changedArea(*shown_, screen);
+        area = changedArea(*shown_, screen, changed);
         // A screen that looks as the one before goes on as its frame.
         if (area.width == 0) return;
+        copyArea(screen, area, *shown_);
     } else {
-        shown_ = std::make_unique<ScreenPixels>();
+        shown_ = std::make_unique<ScreenPixels>(screen);
     }
-    *shown_ = screen;
     milliseconds_ = 0;
     told_.frameBegun(areaRunsOf(screen, area));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/picture_scale.h"
 #include "core/screen_pixels.h"
 
 namespace console {
@@ -21,8 +22,8 @@ public:
 
     explicit AnimationChanges(Told told);
 
-    // A screen shown for a wait.
-    void show(const ScreenPixels& screen);
+    // A screen shown for a wait, which differs from the one shown before only within the area.
+    void show(const ScreenPixels& screen, const PictureArea& changed = {0, 0, pixelWidth, pixelHeight});
     // The frame shown last stood this much longer.
     void stood(int milliseconds);
 

@@ -72,12 +72,18 @@ private:
 }  // namespace
 
 IndexedPixels indexedPixels(const std::vector<Rgb>& pixels) {
+    // The picture as runs of one colour, each its use and its length: the colours are looked
+    // up and the indices laid a run at a time.
     PictureColours colours;
-    std::vector<std::size_t> runUses;  // the use of each run, in order
-    for (std::size_t at = 0; at < pixels.size(); ++at) {
-        if (at == 0 || keyOf(pixels[at]) != keyOf(pixels[at - 1]))
-            runUses.push_back(colours.useOf(pixels[at], at));
-        ++colours.uses[runUses.back()].count;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t at = 0; at < pixels.size();) {
+        const std::uint32_t key = keyOf(pixels[at]);
+        std::size_t end = at + 1;
+        while (end < pixels.size() && keyOf(pixels[end]) == key) ++end;
+        const std::size_t use = colours.useOf(pixels[at], at);
+        colours.uses[use].count += end - at;
+        runs.push_back({use, end - at});
+        at = end;
     }
     const std::vector<Use> kept = keptColours(colours.uses);
     IndexedPixels result;
@@ -91,29 +97,27 @@ IndexedPixels indexedPixels(const std::vector<Rgb>& pixels) {
                 nearest = i;
         indexOfUse.push_back(std::uint8_t(nearest));
     }
-    result.indices.reserve(pixels.size());
-    std::size_t run = 0;
-    for (std::size_t at = 0; at < pixels.size(); ++at) {
-        if (at > 0 && keyOf(pixels[at]) != keyOf(pixels[at - 1])) ++run;
-        result.indices.push_back(indexOfUse[runUses[run]]);
-    }
+    result.indices.resize(pixels.size());
+    auto next = result.indices.begin();
+    for (const auto& [use, length] : runs) next = std::fill_n(next, length, indexOfUse[use]);
     return result;
 }
 
 AnimationImages::AnimationImages() : scale_(screenPictureScale()) {}
 
-AnimationImage AnimationImages::next(const ScreenPixels& screen, int milliseconds) {
+AnimationImage AnimationImages::next(const ScreenPixels& screen, int milliseconds,
+                                     const PictureArea& changed) {
     AnimationImage image;
     if (!pictured_) {
-        pictured_ = std::make_unique<ScreenPixels>();
+        pictured_ = std::make_unique<ScreenPixels>(screen);
         image.area = {0, 0, animationWidth, animationHeight};
     } else {
-        PictureArea changed = changedArea(*pictured_, screen);
+        PictureArea differs = changedArea(*pictured_, screen, changed);
+        copyArea(screen, differs, *pictured_);
         // A frame that changes nothing still stands its time, over one pixel as it was.
-        if (changed.width == 0) changed = {0, 0, 1, 1};
-        image.area = scale_.reached(changed);
+        if (differs.width == 0) differs = {0, 0, 1, 1};
+        image.area = scale_.reached(differs);
     }
-    *pictured_ = screen;
     IndexedPixels indexed = indexedPixels(scale_.scaled(screen.data(), image.area));
     image.colours = std::move(indexed.colours);
     image.indices = std::move(indexed.indices);

@@ -41,8 +41,10 @@ class AnimationImages {
 public:
     AnimationImages();
 
-    // The image a frame adds, held so long.
-    AnimationImage next(const ScreenPixels& screen, int milliseconds);
+    // The image a frame adds, held so long; the frame differs from the one before only within
+    // the area given.
+    AnimationImage next(const ScreenPixels& screen, int milliseconds,
+                        const PictureArea& changed = {0, 0, pixelWidth, pixelHeight});
 
     // The screen the images so far show, null before the first.
     const ScreenPixels* pictured() const { return pictured_.get(); }

@@ -3,28 +3,24 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/pixel_runs.h"
+
 namespace console {
-
-namespace {
-
-bool looksTheSame(const ScreenPixels& a, const ScreenPixels& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), [](const Rgb& x, const Rgb& y) {
-        return x.red == y.red && x.green == y.green && x.blue == y.blue;
-    });
-}
-
-}  // namespace
 
 AnimationTimeline::AnimationTimeline(FrameSink sink) : sink_(std::move(sink)) {}
 
-bool AnimationTimeline::show(const ScreenPixels& screen) {
-    if (shown_ && looksTheSame(*shown_, screen)) return false;
-    if (shown_) {
-        sink_(*shown_, int(milliseconds_));
-    } else {
-        shown_ = std::make_unique<ScreenPixels>();
+bool AnimationTimeline::show(const ScreenPixels& screen, const PictureArea& changed) {
+    if (!shown_) {
+        shown_ = std::make_unique<ScreenPixels>(screen);
+        shownChange_ = {0, 0, pixelWidth, pixelHeight};
+        milliseconds_ = 0;
+        return true;
     }
-    *shown_ = screen;
+    const PictureArea differs = changedArea(*shown_, screen, changed);
+    if (differs.width == 0) return false;
+    sink_(*shown_, int(milliseconds_));
+    copyArea(screen, differs, *shown_);
+    shownChange_ = differs;
     milliseconds_ = 0;
     return true;
 }
@@ -34,8 +30,8 @@ void AnimationTimeline::stood(int milliseconds) {
         milliseconds_ = std::min<long>(milliseconds_ + std::max(milliseconds, 0), longestFrameMilliseconds);
 }
 
-void AnimationTimeline::end(const ScreenPixels& screen) {
-    show(screen);
+void AnimationTimeline::end(const ScreenPixels& screen, const PictureArea& changed) {
+    show(screen, changed);
     sink_(*shown_, int(std::max<long>(milliseconds_, lastFrameMilliseconds)));
     shown_.reset();
     milliseconds_ = 0;
@@ -44,6 +40,7 @@ void AnimationTimeline::end(const ScreenPixels& screen) {
 void AnimationTimeline::goOnFrom(const ScreenPixels& screen, int milliseconds) {
     if (!shown_) shown_ = std::make_unique<ScreenPixels>();
     *shown_ = screen;
+    shownChange_ = {0, 0, pixelWidth, pixelHeight};
     milliseconds_ = std::clamp<long>(milliseconds, 0, longestFrameMilliseconds);
 }
 

@@ -1,5 +1,6 @@
 #include "core/picture_scale.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace console {
@@ -24,6 +25,8 @@ std::uint8_t mixed(std::uint8_t a, std::uint8_t b, const ScaledLine& at) {
 }
 
 Rgb mixed(const Rgb& a, const Rgb& b, const ScaledLine& at) {
+    // A colour mixed with itself is itself, whatever the weight: the rounding never moves it.
+    if (a.red == b.red && a.green == b.green && a.blue == b.blue) return a;
     return {mixed(a.red, b.red, at), mixed(a.green, b.green, at), mixed(a.blue, b.blue, at)};
 }
 
@@ -43,39 +46,45 @@ ScaleAxis::ScaleAxis(int fromLines, int toLines) {
     }
 }
 
+// The lines' first and second source lines only grow along the axis.
 std::pair<int, int> ScaleAxis::linesReached(int first, int last) const {
-    int begin = lines();
-    int end = 0;
-    for (int at = 0; at < lines(); ++at) {
-        const ScaledLine& line = lines_[std::size_t(at)];
-        if (line.second < first || line.first > last) continue;
-        if (begin == lines()) begin = at;
-        end = at + 1;
-    }
-    return {begin, end > begin ? end - begin : 0};
+    const auto begin = std::partition_point(lines_.begin(), lines_.end(),
+                                            [&](const ScaledLine& line) { return line.second < first; });
+    const auto end =
+        std::partition_point(begin, lines_.end(), [&](const ScaledLine& line) { return line.first <= last; });
+    if (begin == end) return {lines(), 0};
+    return {int(begin - lines_.begin()), int(end - begin)};
 }
 
 PictureScale::PictureScale(int fromWidth, int fromHeight, int toWidth, int toHeight)
     : fromWidth_(fromWidth), across_(fromWidth, toWidth), down_(fromHeight, toHeight) {}
 
 std::vector<Rgb> PictureScale::scaled(const Rgb* source, const PictureArea& area) const {
-    std::vector<Rgb> result;
-    result.reserve(std::size_t(area.width) * std::size_t(area.height));
+    std::vector<Rgb> result(std::size_t(area.width) * std::size_t(area.height));
+    Rgb* next = result.data();
     const auto at = [&](int x, int y) -> const Rgb& {
         return source[std::size_t(y) * std::size_t(fromWidth_) + std::size_t(x)];
     };
     for (int y = area.top; y < area.top + area.height; ++y) {
         const ScaledLine& down = down_.line(y);
+        const Rgb* top = &at(0, down.first);
+        const Rgb* bottom = &at(0, down.second);
+        // Inside a block nothing is mixed, as mixing a colour with itself gives it back.
+        const auto acrossOf = [](const Rgb* row, const ScaledLine& across) {
+            return across.first == across.second ? row[across.first]
+                                                 : mixed(row[across.first], row[across.second], across);
+        };
+        // A row inside a block is the row before it again.
+        const bool block = down.first == down.second;
+        if (block && y > area.top && down_.line(y - 1).first == down.first &&
+            down_.line(y - 1).second == down.first) {
+            next = std::copy(next - area.width, next, next);
+            continue;
+        }
         for (int x = area.left; x < area.left + area.width; ++x) {
             const ScaledLine& across = across_.line(x);
-            // Inside a block nothing is mixed, as mixing a colour with itself gives it back.
-            if (across.first == across.second && down.first == down.second) {
-                result.push_back(at(across.first, down.first));
-                continue;
-            }
-            const Rgb top = mixed(at(across.first, down.first), at(across.second, down.first), across);
-            const Rgb bottom = mixed(at(across.first, down.second), at(across.second, down.second), across);
-            result.push_back(mixed(top, bottom, down));
+            const Rgb above = acrossOf(top, across);
+            *next++ = block ? above : mixed(above, acrossOf(bottom, across), down);
         }
     }
     return result;

@@ -84,9 +84,13 @@ std::unique_ptr<ScreenPixels> pixelsOfRuns(const std::string& text) {
 }
 
 PictureArea changedArea(const ScreenPixels& before, const ScreenPixels& after) {
+    return changedArea(before, after, wholeScreen);
+}
+
+PictureArea changedArea(const ScreenPixels& before, const ScreenPixels& after, const PictureArea& within) {
     int left = pixelWidth, top = pixelHeight, right = -1, bottom = -1;
-    for (int y = 0; y < pixelHeight; ++y)
-        for (int x = 0; x < pixelWidth; ++x) {
+    for (int y = within.top; y < within.top + within.height; ++y)
+        for (int x = within.left; x < within.left + within.width; ++x) {
             const std::size_t at = std::size_t(y) * pixelWidth + std::size_t(x);
             if (sameColour(before[at], after[at])) continue;
             left = std::min(left, x);
@@ -96,6 +100,13 @@ PictureArea changedArea(const ScreenPixels& before, const ScreenPixels& after) {
         }
     if (right < 0) return {};
     return {left, top, right - left + 1, bottom - top + 1};
+}
+
+void copyArea(const ScreenPixels& from, const PictureArea& area, ScreenPixels& to) {
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const auto at = std::ptrdiff_t(y) * pixelWidth + area.left;
+        std::copy(from.begin() + at, from.begin() + at + area.width, to.begin() + at);
+    }
 }
 
 std::string areaRunsOf(const ScreenPixels& pixels, const PictureArea& area) {

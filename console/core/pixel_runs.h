@@ -19,6 +19,10 @@ std::unique_ptr<ScreenPixels> pixelsOfRuns(const std::string& text);
 
 // The area of the screen, in its pixels, where two screens differ; empty where they do not.
 PictureArea changedArea(const ScreenPixels& before, const ScreenPixels& after);
+// The same where they may differ only within an area.
+PictureArea changedArea(const ScreenPixels& before, const ScreenPixels& after, const PictureArea& within);
+// The pixels of an area copied from one screen's into another's.
+void copyArea(const ScreenPixels& from, const PictureArea& area, ScreenPixels& to);
 // One area's pixels, row by row, after "left,top,width,height:".
 std::string areaRunsOf(const ScreenPixels& pixels, const PictureArea& area);
 // Lays such an area over the pixels; false, leaving them as they were, when the text is none.

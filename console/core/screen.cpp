@@ -39,6 +39,7 @@ void Screen::setGraphicsMode() {
 
 void Screen::clear() {
     ++changes_;
+    changedWhole();
     cells_.fill(Cell{' ', foreground_, background_});
     graphicsCodes_.fill(0);
     std::fill(pixels_.begin(), pixels_.end(), 0);
@@ -64,6 +65,7 @@ void Screen::putCharacter(std::uint8_t code) {
     // The bottom row has no next row: what runs past its end is cut off, so that a long
     // question there never moves the rest of the screen.
     if (column_ > textColumns) return;
+    changedCells(row_, row_, column_, column_);
     if (mode_ == ScreenMode::Text) {
         cells_[cellIndex(row_, column_)] = Cell{code, foreground_, background_};
     } else {
@@ -81,6 +83,7 @@ void Screen::blankRows(int16_t first, int16_t last) {
     assert(first >= 1 && first <= last && last <= textRows);
     const auto begin = long(cellIndex(first, 1));
     const auto end = long(cellIndex(last, textColumns)) + 1;
+    changedCells(first, last, 1, textColumns);
     if (mode_ == ScreenMode::Text) {
         std::fill(cells_.begin() + begin, cells_.begin() + end, Cell{' ', foreground_, background_});
     } else {
@@ -120,6 +123,7 @@ void Screen::endLine() {
 
 void Screen::scrollUp() {
     ++changes_;
+    changedWhole();
     std::copy(cells_.begin() + textColumns, cells_.end(), cells_.begin());
     std::fill(cells_.end() - textColumns, cells_.end(), Cell{' ', foreground_, background_});
     std::copy(graphicsCodes_.begin() + textColumns, graphicsCodes_.end(), graphicsCodes_.begin());
@@ -136,6 +140,8 @@ void Screen::drawGlyph(int16_t row, int16_t column, std::uint8_t code) {
     const auto& rows = glyph(code);
     const int left = (column - 1) * cellPixels;
     const int top = (row - 1) * cellPixels;
+    changedPixels(
+        PixelRect{int16_t(left), int16_t(top), int16_t(left + cellPixels), int16_t(top + cellPixels)});
     for (int y = 0; y < cellPixels; ++y) {
         for (int x = 0; x < cellPixels; ++x) {
             const bool lit = (rows[std::size_t(y)] >> (7 - x)) & 1;
@@ -157,6 +163,8 @@ void Screen::setBackground(std::uint8_t colour) {
 void Screen::setBorder(std::uint8_t colour) {
     assert(colour < 16);
     if (colour != border_) ++changes_;
+    // The border is all around the screen, which front ends draw as one.
+    if (colour != border_) changedWhole();
     border_ = colour;
 }
 
@@ -170,7 +178,10 @@ const Cell& Screen::cellAt(int16_t row, int16_t column) const { return cells_[ce
 void Screen::setPixel(int16_t x, int16_t y) {
     ++changes_;
     if (mode_ != ScreenMode::Graphics || !insideScreen(x, y)) return;
-    pixels_[std::size_t(y) * pixelWidth + std::size_t(x)] = 1;
+    std::uint8_t& at = pixels_[std::size_t(y) * pixelWidth + std::size_t(x)];
+    if (at != 0) return;
+    at = 1;
+    changedPixels(PixelRect{x, y, int16_t(x + 1), int16_t(y + 1)});
 }
 
 std::uint8_t Screen::readableCodeAt(int16_t row, int16_t column) const {
@@ -280,6 +291,10 @@ void Screen::putXor(int16_t x, int16_t y, const Image& image) {
         std::erase_if(placedCharacters_, [&](const PlacedCharacter& placed) {
             return placed.x == x && placed.y == y && sameImage(placed.image, image);
         });
+    // Clipped to the screen, as the drawing is.
+    changedPixels(PixelRect{std::max<int16_t>(x, 0), std::max<int16_t>(y, 0),
+                            std::min<int16_t>(int16_t(x + image.width), pixelWidth),
+                            std::min<int16_t>(int16_t(y + image.height), pixelHeight)});
     for (int row = 0; row < image.height; ++row) {
         for (int column = 0; column < image.width; ++column) {
             const int px = x + column;
@@ -295,6 +310,24 @@ void Screen::putXor(int16_t x, int16_t y, const Image& image) {
     }
 }
 
+void Screen::changedCells(int16_t firstRow, int16_t lastRow, int16_t firstColumn, int16_t lastColumn) {
+    change_.cells = joined(change_.cells, CellRange{firstRow, lastRow, firstColumn, lastColumn});
+}
+
+void Screen::changedPixels(const PixelRect& rect) { change_.pixels = joined(change_.pixels, rect); }
+
+ScreenChange Screen::changeAsRead() const {
+    ScreenChange change = change_;
+    if (change.whole || placedCharacters_.empty()) return change;
+    const PixelRect reached = change.pixelsReached();
+    for (const PlacedCharacter& placed : placedCharacters_) {
+        const PixelRect area{placed.x, placed.y, int16_t(placed.x + placed.image.width),
+                             int16_t(placed.y + placed.image.height)};
+        if (overlaps(area, reached)) change.pixels = joined(change.pixels, area);
+    }
+    return change;
+}
+
 Screen::State Screen::state() const {
     return State{mode_,       cells_,      graphicsCodes_, pixels_, row_, column_, cursorVisibility_,
                  foreground_, background_, border_};
@@ -303,6 +336,7 @@ Screen::State Screen::state() const {
 void Screen::restore(const State& state) {
     ++changes_;
     assert(state.pixels.size() == pixels_.size());
+    changedWhole();
     mode_ = state.mode;
     cells_ = state.cells;
     graphicsCodes_ = state.graphicsCodes;

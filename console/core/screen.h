@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/screen_change.h"
+
 namespace console {
 
 constexpr int16_t textRows = 25;
@@ -101,11 +103,23 @@ public:
     // Counts the changes that may alter what the screen looks like, so that a front end draws
     // it again only when it has changed.
     std::uint64_t changes() const { return changes_; }
+    // What changed since the screen was last shown; a new screen is changed whole. Every
+    // front end and wrapper is shown the same screens, so the one that shows them (the
+    // console, after each present) marks them shown; one that skipped a screen keeps its
+    // change until it shows again.
+    const ScreenChange& change() const { return change_; }
+    // The same with all of each image read as a character that it touches, which then reads
+    // otherwise in every cell it lies over: the change as what reads the cells sees it.
+    ScreenChange changeAsRead() const;
+    void markShown() { change_ = {}; }
 
 private:
     void putCharacter(std::uint8_t code);
     void scrollUp();
     void drawGlyph(int16_t row, int16_t column, std::uint8_t code);
+    void changedCells(int16_t firstRow, int16_t lastRow, int16_t firstColumn, int16_t lastColumn);
+    void changedPixels(const PixelRect& rect);
+    void changedWhole() { change_.whole = true; }
     static std::size_t cellIndex(int16_t row, int16_t column);
 
     struct PlacedCharacter {
@@ -128,6 +142,7 @@ private:
     // Images that stand for characters, as placed; few, and only on the graphics screen.
     std::vector<PlacedCharacter> placedCharacters_;
     std::uint64_t changes_ = 0;
+    ScreenChange change_ = ScreenChange::everything();
 };
 
 }  // namespace console

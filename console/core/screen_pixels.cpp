@@ -29,9 +29,9 @@ namespace {
 
 std::size_t pixelIndex(int x, int y) { return std::size_t(y) * pixelWidth + std::size_t(x); }
 
-void drawCells(const Screen& screen, ScreenPixels& pixels) {
-    for (int16_t row = 1; row <= textRows; ++row) {
-        for (int16_t column = 1; column <= textColumns; ++column) {
+void drawCells(const Screen& screen, ScreenPixels& pixels, const CellRange& cells) {
+    for (int16_t row = cells.firstRow; row <= cells.lastRow; ++row) {
+        for (int16_t column = cells.firstColumn; column <= cells.lastColumn; ++column) {
             const Cell& cell = screen.cellAt(row, column);
             const Glyph& rows = glyph(cell.code);
             const int left = (column - 1) * cellPixels;
@@ -46,21 +46,31 @@ void drawCells(const Screen& screen, ScreenPixels& pixels) {
     }
 }
 
-void drawGraphics(const Screen& screen, ScreenPixels& pixels) {
+void drawGraphics(const Screen& screen, ScreenPixels& pixels, const PixelRect& area) {
     const Rgb lit = paletteColour(graphicsLitColour);
     const Rgb dark = paletteColour(graphicsDarkColour);
-    for (int16_t y = 0; y < pixelHeight; ++y)
-        for (int16_t x = 0; x < pixelWidth; ++x) pixels[pixelIndex(x, y)] = screen.pixel(x, y) ? lit : dark;
+    for (int16_t y = area.top; y < area.bottom; ++y)
+        for (int16_t x = area.left; x < area.right; ++x)
+            pixels[pixelIndex(x, y)] = screen.pixel(x, y) ? lit : dark;
 }
 
 }  // namespace
 
 void renderPixels(const Screen& screen, ScreenPixels& pixels) {
+    renderPixels(screen, pixels, ScreenChange::everything());
+}
+
+PixelRect renderPixels(const Screen& screen, ScreenPixels& pixels, const ScreenChange& change) {
     if (screen.mode() == ScreenMode::Text) {
-        drawCells(screen, pixels);
-    } else {
-        drawGraphics(screen, pixels);
+        // Whole cells, which is what a text screen changes by.
+        const CellRange cells = change.cellsReached();
+        if (cells.empty()) return {};
+        drawCells(screen, pixels, cells);
+        return ScreenChange{cells, {}, false}.pixelsReached();
     }
+    const PixelRect area = change.pixelsReached();
+    if (!area.empty()) drawGraphics(screen, pixels, area);
+    return area;
 }
 
 std::uint8_t surroundColourOf(const Screen& screen) {

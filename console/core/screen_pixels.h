@@ -31,5 +31,8 @@ ScreenPixels renderPixels(const Screen& screen);
 std::uint8_t surroundColourOf(const Screen& screen);
 // The same into pixels that are there already, for callers that keep them off the stack.
 void renderPixels(const Screen& screen, ScreenPixels& pixels);
+// Only where the change reaches, into pixels that show the screen as it was before it;
+// returns the area drawn, empty when nothing was.
+PixelRect renderPixels(const Screen& screen, ScreenPixels& pixels, const ScreenChange& change);
 
 }  // namespace console

@@ -26,6 +26,8 @@ void Console::setColours(std::uint8_t foreground, std::uint8_t background) {
 
 std::string Console::waitForKey() {
     frontEnd_.present(screen_);
+    // Every front end and wrapper has been shown it; what changes from here is the next change.
+    screen_.markShown();
     // A script's pause has held the screen on its way here; the program waits on for a key.
     auto key = frontEnd_.waitForKey();
     while (key && key->isPause()) key = frontEnd_.waitForKey();

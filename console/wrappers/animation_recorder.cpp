@@ -106,15 +106,15 @@ void AnimationRecorder::write(const std::optional<std::string>& bytes) {
 }
 
 void AnimationRecorder::writeFrame(const ScreenPixels& screen, int milliseconds) {
-    write(gif_.image(images_.next(screen, milliseconds)));
+    write(gif_.image(images_.next(screen, milliseconds, timeline_.shownChange())));
 }
 
 void AnimationRecorder::present(const Screen& screen) {
     inner().present(screen);
     // After a failure, which ended the program, nothing more is written or told.
     if (!writing()) return;
-    renderPixels(screen, *pixels_);
-    timeline_.show(*pixels_);
+    const PixelRect changed = shown_.update(screen);
+    timeline_.show(shown_.pixels(), pictureAreaOf(changed));
 }
 
 std::optional<Key> AnimationRecorder::waitForKey() {
@@ -151,8 +151,8 @@ std::string AnimationRecorder::finish(const Screen& screen, EndReason reason) {
     std::string failure;
     if (writing()) {
         try {
-            renderPixels(screen, *pixels_);
-            timeline_.end(*pixels_);
+            const PixelRect changed = shown_.update(screen);
+            timeline_.end(shown_.pixels(), pictureAreaOf(changed));
             write(gif_.end());
             if (!file_->close()) failure = file_->failure();
         } catch (const ProgramEnd& ended) {

@@ -12,6 +12,7 @@
 
 #include "core/animation_images.h"
 #include "core/animation_timeline.h"
+#include "core/shown_pixels.h"
 #include "gif/gif_animation.h"
 #include "session/carried_values.h"
 #include "session/output_file.h"
@@ -70,8 +71,8 @@ private:
     int keyDelayMilliseconds_;
     std::size_t scriptKeysLeft_;
     Clock clock_;
-    // On the heap: a screen's pixels are too big for a small stack.
-    std::unique_ptr<ScreenPixels> pixels_ = std::make_unique<ScreenPixels>();
+    // The screens presented, brought up to date by their changes alone.
+    ShownPixels shown_;
     std::string failure_;
 };
 

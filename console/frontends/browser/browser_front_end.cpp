@@ -73,23 +73,24 @@ void BrowserFrontEnd::present(const Screen& screen) {
 
 void BrowserFrontEnd::render(const Screen& screen) {
     static_assert(sizeof(ScreenPixels) == std::size_t(pixelCount) * 3, "the page reads three bytes a pixel");
-    // A screen presented again unchanged, as after a refused key, is not drawn again.
-    if (rendered_ == &screen && renderedChanges_ == screen.changes()) return;
-    rendered_ = &screen;
-    renderedChanges_ = screen.changes();
-    // On the heap: the picture is too big for the browser's small stack.
-    renderPixels(screen, *pixels_);
-    animation_.show(*pixels_);
+    // Only what changed is drawn and compared; the first screen is whole.
+    const PixelRect area = shown_.update(screen);
+    animation_.show(shown_.pixels(), pictureAreaOf(area));
     // Around the screen as the terminal and the window show it.
     const Rgb& border = paletteColour(surroundColourOf(screen));
-    borderRgb_ = std::uint32_t(border.red) << 16 | std::uint32_t(border.green) << 8 | border.blue;
-    shown_ = false;
+    const std::uint32_t borderRgb = std::uint32_t(border.red) << 16 | std::uint32_t(border.green) << 8 | border.blue;
+    if (area.empty() && borderRgb == borderRgb_ && !canvasBehind_) return;
+    unshown_ = joined(unshown_, area);
+    borderRgb_ = borderRgb;
+    canvasBehind_ = true;
 }
 
 void BrowserFrontEnd::show() {
-    if (shown_) return;
-    shown_ = true;
-    browser_page_present(reinterpret_cast<const std::uint8_t*>(pixels_->data()), borderRgb_);
+    if (!canvasBehind_) return;
+    canvasBehind_ = false;
+    browser_page_present(reinterpret_cast<const std::uint8_t*>(shown_.pixels().data()), borderRgb_, unshown_.left,
+                         unshown_.top, unshown_.width(), unshown_.height());
+    unshown_ = {};
 }
 
 std::optional<Key> BrowserFrontEnd::waitForKey() {
@@ -155,7 +156,7 @@ LineSink BrowserFrontEnd::readerLineSink() {
 }
 
 void BrowserFrontEnd::savePicture() {
-    browser_page_save_picture(reinterpret_cast<const std::uint8_t*>(pixels_->data()),
+    browser_page_save_picture(reinterpret_cast<const std::uint8_t*>(shown_.pixels().data()),
                               int(sizeof(ScreenPixels)));
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/animation_changes.h"
 #include "core/screen_pixels.h"
+#include "core/shown_pixels.h"
 #include "session/carried_values.h"
 #include "session/front_end.h"
 
@@ -59,12 +60,12 @@ private:
     std::deque<Key> scripted_;
     int scriptLength_ = 0;
     double breathed_ = 0;
-    const Screen* rendered_ = nullptr;
-    std::uint64_t renderedChanges_ = 0;
+    // The screen as the canvas is to show it, brought up to date by each present's change.
+    ShownPixels shown_;
+    // What the canvas has yet to take of it, and the colour around it.
+    PixelRect unshown_;
     std::uint32_t borderRgb_ = 0;
-    bool shown_ = false;
-    // Left as they come: each present writes every pixel before the page reads any.
-    std::unique_ptr<ScreenPixels> pixels_{new ScreenPixels};
+    bool canvasBehind_ = false;
     bool painted_ = false;
     // The session's animation, which the page keeps and saves.
     AnimationChanges animation_;

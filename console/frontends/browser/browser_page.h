@@ -10,7 +10,9 @@ extern "C" {
 void browser_page_start();
 // Shows the screen as pixelWidth x pixelHeight RGB pixels, three bytes each, row by row, inside a
 // border of this colour (0xRRGGBB).
-void browser_page_present(const std::uint8_t* rgb, std::uint32_t borderRgb);
+// The screen's pixels, of which only the area given changed since the last present.
+void browser_page_present(const std::uint8_t* rgb, std::uint32_t borderRgb, int left, int top, int width,
+                          int height);
 // Sleeps until the browser has painted the page as it stands.
 void browser_page_let_paint();
 // Sleeps until the page has a key and writes its DOM `key` value into the buffer, with a

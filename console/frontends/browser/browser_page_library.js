@@ -372,7 +372,7 @@ mergeInto(LibraryManager.library, {
   },
 
   browser_page_present__deps: ['$browserPage'],
-  browser_page_present: function (rgb, borderRgb) {
+  browser_page_present: function (rgb, borderRgb, left, top, width, height) {
     var canvas = document.getElementById('screen');
     if (!canvas) return;
     var frame = document.getElementById('frame');
@@ -388,15 +388,18 @@ mergeInto(LibraryManager.library, {
     if (!browserPage.picture) browserPage.picture = context.createImageData(canvas.width, canvas.height);
     var picture = browserPage.picture;
     // Spread out to four bytes a pixel here, where the loop is compiled as it runs, which the
-    // module's code of a first call is not.
+    // module's code of a first call is not; only the area that changed.
     var data = picture.data;
-    for (var from = rgb, to = 0, end = data.length; to < end; from += 3, to += 4) {
-      data[to] = HEAPU8[from];
-      data[to + 1] = HEAPU8[from + 1];
-      data[to + 2] = HEAPU8[from + 2];
-      data[to + 3] = 255;
+    for (var y = top; y < top + height; y++) {
+      for (var from = rgb + (y * canvas.width + left) * 3, to = (y * canvas.width + left) * 4,
+          end = to + width * 4; to < end; from += 3, to += 4) {
+        data[to] = HEAPU8[from];
+        data[to + 1] = HEAPU8[from + 1];
+        data[to + 2] = HEAPU8[from + 2];
+        data[to + 3] = 255;
+      }
     }
-    context.putImageData(picture, 0, 0);
+    if (width > 0 && height > 0) context.putImageData(picture, 0, 0, left, top, width, height);
     window.pageScreen.draw();
     if (!browserPage.presented) {
       browserPage.presented = true;

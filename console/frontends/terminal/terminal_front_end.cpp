@@ -335,6 +335,7 @@ void TerminalFrontEnd::giveTerminalBack() {
 // or the screenshot key needs is read from it then; it is not copied.
 void TerminalFrontEnd::present(const Screen& screen) {
     presented_ = &screen;
+    painter_.changed(screen.changeAsRead());
     draw();
 }
 

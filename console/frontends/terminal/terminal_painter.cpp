@@ -58,22 +58,36 @@ bool TerminalPainter::paint(const Screen& screen, const std::string& lineBelow) 
     lines_ = int16_t(getmaxy(stdscr));
     columns_ = int16_t(getmaxx(stdscr));
     const TerminalPlacement placement = placementIn(lines_, columns_);
+    // Only the screen's change is painted over what the terminal shows, unless what is around
+    // it moved or changed: a new screen, a resize, the message of a terminal too small.
+    const bool whole = pending_.whole || painted_ != &screen || !paintedFits_ || lines_ != paintedLines_ ||
+                       columns_ != paintedColumns_ || lineBelow != paintedLineBelow_;
     if (placement.fits) {
-        paintMargin(screen, placement);
-        paintLineBelow(lineBelow, placement);
-        paintScreen(screen, placement);
+        if (whole) {
+            paintMargin(screen, placement);
+            paintLineBelow(lineBelow, placement);
+        }
+        paintScreen(screen, placement,
+                    whole ? ScreenChange::everything().cellsReached() : pending_.cellsReached());
+        // A screen not painted keeps its change for the paint that shows it.
+        pending_ = {};
     } else {
         paintTooSmall();
     }
+    painted_ = &screen;
+    paintedFits_ = placement.fits;
+    paintedLines_ = lines_;
+    paintedColumns_ = columns_;
+    paintedLineBelow_ = lineBelow;
     wnoutrefresh(stdscr);
     doupdate();
     return placement.fits;
 }
 
-void TerminalPainter::paintScreen(const Screen& screen, TerminalPlacement placement) {
+void TerminalPainter::paintScreen(const Screen& screen, TerminalPlacement placement, const CellRange& cells) {
     const bool text = screen.mode() == ScreenMode::Text;
-    for (int16_t row = 1; row <= textRows; ++row) {
-        for (int16_t column = 1; column <= textColumns; ++column) {
+    for (int16_t row = cells.firstRow; row <= cells.lastRow; ++row) {
+        for (int16_t column = cells.firstColumn; column <= cells.lastColumn; ++column) {
             const auto line = int16_t(placement.top + row - 1);
             const auto at = int16_t(placement.left + column - 1);
             if (text) {

@@ -19,12 +19,14 @@ class TerminalPainter {
 public:
     // Once the terminal library has started on the terminal: its colours and its ways.
     void start(TerminalCharacterSet characters);
+    // What changed on the screen since it was presented before, kept until it is painted.
+    void changed(const ScreenChange& change) { pending_.add(change); }
     // Paints and sends what changed. False when the terminal is too small for the screen,
     // which is then hidden behind the message.
     bool paint(const Screen& screen, const std::string& lineBelow);
 
 private:
-    void paintScreen(const Screen& screen, TerminalPlacement placement);
+    void paintScreen(const Screen& screen, TerminalPlacement placement, const CellRange& cells);
     void paintMargin(const Screen& screen, TerminalPlacement placement);
     void paintLineBelow(const std::string& line, TerminalPlacement placement);
     void paintTooSmall();
@@ -41,6 +43,14 @@ private:
     std::map<std::pair<int, int>, int> colourPairs_;
     int nextColourPair_ = 1;
     std::optional<bool> cursorShown_;
+    // What the terminal shows, so that a paint sends only what differs from it: the screen's
+    // change not yet painted, and what the last paint was of and where.
+    ScreenChange pending_ = ScreenChange::everything();
+    const Screen* painted_ = nullptr;
+    bool paintedFits_ = false;
+    int16_t paintedLines_ = 0;
+    int16_t paintedColumns_ = 0;
+    std::string paintedLineBelow_;
 };
 
 }  // namespace console

@@ -75,39 +75,92 @@ void writePixelScaling(PixelScaling scaling, CarriedValues& values) {
 
 Rgb surroundColour(const Screen& screen) { return paletteColour(surroundColourOf(screen)); }
 
+namespace {
+
+std::vector<Tap> tapsOf(PixelScaling scaling, int16_t shownLength, int16_t sourceLength) {
+    return scaling == PixelScaling::Even ? evenTaps(shownLength, sourceLength)
+                                         : nearestTaps(shownLength, sourceLength);
+}
+
+// The shown positions, first and one past the last, that take any colour from the source
+// pixels from first to one before end; first equals end when none does.
+std::pair<int16_t, int16_t> positionsTaking(const std::vector<Tap>& taps, int16_t first, int16_t end) {
+    int16_t from = 0, to = 0;
+    bool found = false;
+    for (std::size_t position = 0; position < taps.size(); ++position) {
+        const Tap& tap = taps[position];
+        const bool takes =
+            (tap.first >= first && tap.first < end) || (tap.second >= first && tap.second < end);
+        if (!takes) continue;
+        if (!found) from = int16_t(position);
+        found = true;
+        to = int16_t(position + 1);
+    }
+    return {from, to};
+}
+
+}  // namespace
+
+PixelRect frameAreaOf(const PixelRect& pictureArea, const PictureLayout& layout, PixelScaling scaling) {
+    if (pictureArea.empty()) return {};
+    const auto [left, right] =
+        positionsTaking(tapsOf(scaling, layout.width, pixelWidth), pictureArea.left, pictureArea.right);
+    const auto [top, bottom] =
+        positionsTaking(tapsOf(scaling, layout.height, pixelHeight), pictureArea.top, pictureArea.bottom);
+    if (left == right || top == bottom) return {};
+    return {int16_t(layout.left + left), int16_t(layout.top + top), int16_t(layout.left + right),
+            int16_t(layout.top + bottom)};
+}
+
 void composeFrame(const ScreenPixels& picture, Rgb surround, const PictureLayout& layout, int16_t width,
                   int16_t height, std::uint32_t* frame, int pitchPixels, PixelScaling scaling) {
-    const std::uint32_t around = framePixel(surround);
-    const bool even = scaling == PixelScaling::Even;
-    const std::vector<Tap> columns =
-        even ? evenTaps(layout.width, pixelWidth) : nearestTaps(layout.width, pixelWidth);
-    const std::vector<Tap> rows =
-        even ? evenTaps(layout.height, pixelHeight) : nearestTaps(layout.height, pixelHeight);
+    composeFrameArea(picture, surround, layout, PixelRect{0, 0, width, height}, frame, pitchPixels, scaling);
+}
 
-    // Each picture row scaled across once; the shown rows mix two of them.
-    std::vector<Rgb> across(std::size_t(pixelHeight) * columns.size());
-    for (int16_t y = 0; y < pixelHeight; ++y) {
+void composeFrameArea(const ScreenPixels& picture, Rgb surround, const PictureLayout& layout,
+                      const PixelRect& area, std::uint32_t* frame, int pitchPixels, PixelScaling scaling) {
+    const std::uint32_t around = framePixel(surround);
+    const std::vector<Tap> columns = tapsOf(scaling, layout.width, pixelWidth);
+    const std::vector<Tap> rows = tapsOf(scaling, layout.height, pixelHeight);
+
+    // The picture's shown columns and rows inside the area.
+    const int firstColumn = std::max(area.left - layout.left, 0);
+    const int endColumn = std::min(area.right - layout.left, int(layout.width));
+    const int firstRow = std::max(area.top - layout.top, 0);
+    const int endRow = std::min(area.bottom - layout.top, int(layout.height));
+    const std::size_t shownWidth = std::size_t(std::max(endColumn - firstColumn, 0));
+
+    // Each picture row the area's rows mix scaled across once, for the area's columns alone.
+    const int firstSource = firstRow < endRow ? rows[std::size_t(firstRow)].first : 0;
+    const int endSource = firstRow < endRow ? rows[std::size_t(endRow - 1)].second + 1 : 0;
+    std::vector<Rgb> across(std::size_t(std::max(endSource - firstSource, 0)) * shownWidth);
+    for (int y = firstSource; y < endSource; ++y) {
         const Rgb* source = picture.data() + std::ptrdiff_t(y) * pixelWidth;
-        Rgb* scaled = across.data() + std::ptrdiff_t(y) * std::ptrdiff_t(columns.size());
-        for (std::size_t x = 0; x < columns.size(); ++x)
-            scaled[x] = mix(source[columns[x].first], source[columns[x].second], columns[x].weight);
+        Rgb* scaled = across.data() + std::ptrdiff_t(y - firstSource) * std::ptrdiff_t(shownWidth);
+        for (std::size_t x = 0; x < shownWidth; ++x) {
+            const Tap& tap = columns[std::size_t(firstColumn) + x];
+            scaled[x] = mix(source[tap.first], source[tap.second], tap.weight);
+        }
     }
 
-    for (int16_t y = 0; y < height; ++y) {
-        std::uint32_t* row = frame + std::ptrdiff_t(y) * pitchPixels;
+    for (int16_t y = area.top; y < area.bottom; ++y) {
+        std::uint32_t* row = frame + std::ptrdiff_t(y - area.top) * pitchPixels;
         const int shownRow = y - layout.top;
-        if (shownRow < 0 || shownRow >= layout.height) {
-            std::fill(row, row + width, around);
+        if (shownRow < firstRow || shownRow >= endRow) {
+            std::fill(row, row + area.width(), around);
             continue;
         }
         const Tap& tap = rows[std::size_t(shownRow)];
-        const Rgb* first = across.data() + std::ptrdiff_t(tap.first) * std::ptrdiff_t(columns.size());
-        const Rgb* second = across.data() + std::ptrdiff_t(tap.second) * std::ptrdiff_t(columns.size());
-        for (int16_t x = 0; x < width; ++x) {
+        const Rgb* first =
+            across.data() + std::ptrdiff_t(tap.first - firstSource) * std::ptrdiff_t(shownWidth);
+        const Rgb* second =
+            across.data() + std::ptrdiff_t(tap.second - firstSource) * std::ptrdiff_t(shownWidth);
+        for (int16_t x = area.left; x < area.right; ++x) {
             const int shownColumn = x - layout.left;
-            row[x] = shownColumn < 0 || shownColumn >= layout.width
-                         ? around
-                         : framePixel(mix(first[shownColumn], second[shownColumn], tap.weight));
+            row[x - area.left] = shownColumn < firstColumn || shownColumn >= endColumn
+                                     ? around
+                                     : framePixel(mix(first[shownColumn - firstColumn],
+                                                      second[shownColumn - firstColumn], tap.weight));
         }
     }
 }

@@ -40,6 +40,12 @@ void writePixelScaling(PixelScaling scaling, CarriedValues& values);
 void composeFrame(const ScreenPixels& picture, Rgb surround, const PictureLayout& layout, int16_t width,
                   int16_t height, std::uint32_t* frame, int pitchPixels,
                   PixelScaling scaling = PixelScaling::Even);
+// The part of a frame that a change of the picture's pixels reaches, in the frame's pixels.
+PixelRect frameAreaOf(const PixelRect& pictureArea, const PictureLayout& layout, PixelScaling scaling);
+// Fills only that part of a frame, which is as composeFrame would fill it; frame is the
+// area's first pixel.
+void composeFrameArea(const ScreenPixels& picture, Rgb surround, const PictureLayout& layout,
+                      const PixelRect& area, std::uint32_t* frame, int pitchPixels, PixelScaling scaling);
 
 // The beep that cannot sound is seen instead: the surround flashes white, or black where it is
 // light already.

@@ -124,19 +124,24 @@ WindowFrontEnd::WindowFrontEnd(std::optional<WindowPlace> place, std::optional<W
 WindowFrontEnd::~WindowFrontEnd() { closeWindow(); }
 
 void WindowFrontEnd::present(const Screen& screen) {
-    if (window_ == nullptr) return;
-    renderPixels(screen, *next_);
+    if (window_ == nullptr) {
+        shown_.keepChange(screen);
+        return;
+    }
+    const PixelRect area = shown_.update(screen);
     const Rgb surround = surroundColour(screen);
-    const bool unchanged = pictureShown_ &&
-                           std::memcmp(next_->data(), picture_->data(), sizeof(ScreenPixels)) == 0 &&
-                           std::memcmp(&surround, &surround_, sizeof surround) == 0;
+    const bool sameSurround = std::memcmp(&surround, &surround_, sizeof surround) == 0;
+    const bool unchanged = pictureShown_ && sameSurround && area.empty();
     // Only a key that changes the picture counts for the time from key press to picture.
     const auto keyTypedAt = keyArrivedAt_;
     keyArrivedAt_.reset();
     if (unchanged) return;
-    picture_.swap(next_);
     surround_ = surround;
-    drawPicture();
+    if (sameSurround && pictureShown_) {
+        drawPicture(area);
+    } else {
+        drawPicture();
+    }
     if (keyTypedAt)
         report_.longestKeyToPictureMilliseconds =
             std::max(report_.longestKeyToPictureMilliseconds, SDL_GetTicks() - *keyTypedAt);
@@ -210,7 +215,7 @@ void WindowFrontEnd::endFlashIfDone() {
 }
 
 void WindowFrontEnd::takeScreenshot() {
-    const Screenshot picture = console::takeScreenshot(*picture_, program_invocation_short_name);
+    const Screenshot picture = console::takeScreenshot(shown_.pixels(), program_invocation_short_name);
     if (!picture.saved) failures_.add(picture.line);
     const std::string note = std::string(program_invocation_short_name) + ": " + picture.line;
     if (window_ != nullptr) SDL_SetWindowTitle(window_, note.c_str());
@@ -321,42 +326,66 @@ WindowPlace WindowFrontEnd::currentPlace() const {
             int16_t(std::clamp(height, 1, int(largestWindowSide))), WindowMode::Windowed};
 }
 
-bool WindowFrontEnd::buildFrame() {
+std::optional<PixelRect> WindowFrontEnd::buildFrame(std::optional<PixelRect> pictureArea) {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+        frameOutOfDate_ = true;
+        return std::nullopt;
+    }
     width = std::min(width, int(INT16_MAX));
     height = std::min(height, int(INT16_MAX));
     if (frame_ == nullptr || width != frameWidth_ || height != frameHeight_) {
         if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+        frameOutOfDate_ = true;
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
                                    height);
-        if (frame_ == nullptr) return false;
+        if (frame_ == nullptr) return std::nullopt;
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         frameWidth_ = int16_t(width);
         frameHeight_ = int16_t(height);
     }
+    const PictureLayout layout = pictureLayout(frameWidth_, frameHeight_);
+    // The frame keeps what it showed, so that a change of the picture is composed alone; a new
+    // frame, a flash and a picture not composed before are composed whole.
+    PixelRect area{0, 0, frameWidth_, frameHeight_};
+    if (pictureArea && !frameOutOfDate_ && !flashEndsAt_) area = frameAreaOf(*pictureArea, layout, scaling_);
+    if (area.empty()) return area;
+    const SDL_Rect locked{area.left, area.top, area.width(), area.height()};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_LockTexture(frame_, &locked, &pixels, &pitch) != 0) {
+        frameOutOfDate_ = true;
+        return std::nullopt;
+    }
     auto* frame = static_cast<std::uint32_t*>(pixels);
     const int pitchPixels = pitch / int(sizeof(std::uint32_t));
     const Rgb surround = flashEndsAt_ ? flashColour(surround_) : surround_;
-    composeFrame(*picture_, surround, pictureLayout(frameWidth_, frameHeight_), frameWidth_, frameHeight_,
-                 frame, pitchPixels, scaling_);
+    composeFrameArea(shown_.pixels(), surround, layout, area, frame, pitchPixels, scaling_);
     if (flashEndsAt_) paintFlashEdge(surround, frameWidth_, frameHeight_, frame, pitchPixels);
     SDL_UnlockTexture(frame_);
-    return true;
+    // After a flash the frame is composed whole again.
+    frameOutOfDate_ = flashEndsAt_.has_value();
+    return area;
 }
 
-void WindowFrontEnd::drawPicture() {
+void WindowFrontEnd::drawPicture(std::optional<PixelRect> pictureArea) {
     pictureShown_ = true;
-    if (!buildFrame()) return;
-    showFrame();
+    const std::optional<PixelRect> built = buildFrame(pictureArea);
+    if (!built) return;
+    // The software renderer draws into the window's own pixels, which keep the rest of the
+    // frame: only what was built is copied to them.
+    if (built->empty()) return;
+    showFrame(*built);
     ++report_.pictures;
 }
 
-void WindowFrontEnd::showFrame() {
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+void WindowFrontEnd::showFrame(std::optional<PixelRect> area) {
+    if (area) {
+        const SDL_Rect rect{area->left, area->top, area->width(), area->height()};
+        SDL_RenderCopy(renderer_, frame_, &rect, &rect);
+    } else {
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
     if (!windowShown_) showWindow();
     SDL_RenderPresent(renderer_);
 }
@@ -389,9 +418,10 @@ std::string WindowFrontEnd::finish(const Screen& screen, EndReason) {
         report_.place = currentPlace();
         if (window_ != nullptr) {
             // The screen as it stands at the end, drawn and read back as the person would see it.
-            renderPixels(screen, *picture_);
+            shown_.update(screen);
             surround_ = surroundColour(screen);
-            const bool built = buildFrame();
+            frameOutOfDate_ = true;
+            const bool built = buildFrame().has_value();
             report_.outputWidth = frameWidth_;
             report_.outputHeight = frameHeight_;
             if (built) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/shown_pixels.h"
 #include "frontends/window/window_beeper.h"
 #include "frontends/window/window_frame.h"
 #include "frontends/window/window_module.h"
@@ -56,12 +57,14 @@ private:
     WindowPlace currentPlace() const;
     // Waits for the next event, no longer than a beep still sounds or the flash still shows.
     void waitForEvent();
-    // Builds the frame for the window's present size from the picture and shows it.
-    void drawPicture();
-    // Fills the frame texture from the picture; false when the window has no room to show it.
-    bool buildFrame();
-    // Shows the frame built last, again after the window was uncovered.
-    void showFrame();
+    // Builds the frame for the window's present size from the picture and shows it; where
+    // only an area of the picture changed, composes only the part of the frame it reaches.
+    void drawPicture(std::optional<PixelRect> pictureArea = std::nullopt);
+    // Fills the frame texture from the picture; returns the part of it filled, nothing when
+    // the window has no room to show it.
+    std::optional<PixelRect> buildFrame(std::optional<PixelRect> pictureArea = std::nullopt);
+    // Shows the frame built last, again after the window was uncovered, or a part just built.
+    void showFrame(std::optional<PixelRect> area = std::nullopt);
     // Shows the window the first time, with the frame just built in it.
     void showWindow();
     void closeWindow();
@@ -73,13 +76,14 @@ private:
     int16_t frameWidth_ = 0;
     int16_t frameHeight_ = 0;
 
-    // The picture as last shown, and whether it may be shown as it is; the next picture is
-    // rendered beside it, both kept for the whole run rather than made at every wait.
-    std::unique_ptr<ScreenPixels> picture_ = std::make_unique<ScreenPixels>();
-    std::unique_ptr<ScreenPixels> next_ = std::make_unique<ScreenPixels>();
+    // The picture as last shown, kept up to date by the screen's changes, and whether it may
+    // be shown as it is.
+    ShownPixels shown_;
     PixelScaling scaling_ = PixelScaling::Even;
     Rgb surround_{0, 0, 0};
     bool pictureShown_ = false;
+    // The frame texture is to be composed whole at its next build.
+    bool frameOutOfDate_ = true;
 
     struct TypedKey {
         Key key;

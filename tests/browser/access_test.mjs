@@ -211,7 +211,7 @@ function lineWeights(picture, scale) {
 
 test('every screen row weighs the same at a scale that is not whole; nearest pixels on request', async () => {
   for (const query of ['', '?scaling=nearest']) {
-    const { context } = await site.newContext({ viewport: { width: 1100, height: 760 }, deviceScaleFactor: 1 });
+    const { context } = await site.newContext({ viewport: { width: 1250, height: 800 }, deviceScaleFactor: 1 });
     const page = await openProgram({ context, address: site.address }, 'newton-unit', query);
     await typeScript(page, '1');
     const folder = mkdtempSync(join(tmpdir(), 'browser-weights-'));

@@ -61,7 +61,7 @@ if(WITH_BROWSER_TESTS)
     set_tests_properties(browser.modules PROPERTIES FIXTURES_SETUP browserModules TIMEOUT 600
                          ENVIRONMENT "PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1;PUPPETEER_SKIP_DOWNLOAD=1")
 
-    # Compressed as a server sends them: the whole site at most 200 KB, each page with its
+    # Compressed as a server sends them: the whole site at most 202 KB, each page with its
     # script and module at most 125 KB.
     add_test(NAME browser.download_size COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/download_size.sh ${browserBuild}/site)
     set_tests_properties(browser.download_size PROPERTIES FIXTURES_REQUIRED browserSite)

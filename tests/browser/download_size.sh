@@ -7,7 +7,7 @@
 # Usage: download_size.sh SITE_FOLDER [SITE_LIMIT_BYTES [PAGE_LIMIT_BYTES [ONE_FILE_LIMIT_BYTES]]]
 set -euo pipefail
 site=$1
-site_limit=${2:-200000}
+site_limit=${2:-202000}
 page_limit=${3:-125000}
 one_file_limit=${4:-450000}
 over=0

@@ -44,6 +44,8 @@ export async function launchBrowser(kind) {
       const page = await browser.newPage();
       const requests = [];
       page.on('request', (request) => requests.push(request.url()));
+      // A page with a session asks before it is left; the tests move on as a person who says yes.
+      page.on('dialog', (dialog) => dialog.accept().catch(() => {}));
       return { page, requests };
     },
     // The file this action downloads: its name and bytes.

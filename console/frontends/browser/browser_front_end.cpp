@@ -78,7 +78,8 @@ void BrowserFrontEnd::render(const Screen& screen) {
     animation_.show(shown_.pixels(), pictureAreaOf(area));
     // Around the screen as the terminal and the window show it.
     const Rgb& border = paletteColour(surroundColourOf(screen));
-    const std::uint32_t borderRgb = std::uint32_t(border.red) << 16 | std::uint32_t(border.green) << 8 | border.blue;
+    const std::uint32_t borderRgb =
+        std::uint32_t(border.red) << 16 | std::uint32_t(border.green) << 8 | border.blue;
     if (area.empty() && borderRgb == borderRgb_ && !canvasBehind_) return;
     unshown_ = joined(unshown_, area);
     borderRgb_ = borderRgb;
@@ -88,8 +89,8 @@ void BrowserFrontEnd::render(const Screen& screen) {
 void BrowserFrontEnd::show() {
     if (!canvasBehind_) return;
     canvasBehind_ = false;
-    browser_page_present(reinterpret_cast<const std::uint8_t*>(shown_.pixels().data()), borderRgb_, unshown_.left,
-                         unshown_.top, unshown_.width(), unshown_.height());
+    browser_page_present(reinterpret_cast<const std::uint8_t*>(shown_.pixels().data()), borderRgb_,
+                         unshown_.left, unshown_.top, unshown_.width(), unshown_.height());
     unshown_ = {};
 }
 

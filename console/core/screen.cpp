@@ -38,7 +38,6 @@ void Screen::setGraphicsMode() {
 }
 
 void Screen::clear() {
-    ++changes_;
     changedWhole();
     cells_.fill(Cell{' ', foreground_, background_});
     graphicsCodes_.fill(0);
@@ -61,7 +60,6 @@ void Screen::print(std::string_view text) {
 }
 
 void Screen::putCharacter(std::uint8_t code) {
-    ++changes_;
     // The bottom row has no next row: what runs past its end is cut off, so that a long
     // question there never moves the rest of the screen.
     if (column_ > textColumns) return;
@@ -79,7 +77,6 @@ void Screen::putCharacter(std::uint8_t code) {
 }
 
 void Screen::blankRows(int16_t first, int16_t last) {
-    ++changes_;
     assert(first >= 1 && first <= last && last <= textRows);
     const auto begin = long(cellIndex(first, 1));
     const auto end = long(cellIndex(last, textColumns)) + 1;
@@ -122,7 +119,6 @@ void Screen::endLine() {
 }
 
 void Screen::scrollUp() {
-    ++changes_;
     changedWhole();
     std::copy(cells_.begin() + textColumns, cells_.end(), cells_.begin());
     std::fill(cells_.end() - textColumns, cells_.end(), Cell{' ', foreground_, background_});
@@ -162,7 +158,6 @@ void Screen::setBackground(std::uint8_t colour) {
 
 void Screen::setBorder(std::uint8_t colour) {
     assert(colour < 16);
-    if (colour != border_) ++changes_;
     // The border is all around the screen, which front ends draw as one.
     if (colour != border_) changedWhole();
     border_ = colour;
@@ -176,7 +171,6 @@ std::uint8_t Screen::codeAt(int16_t row, int16_t column) const {
 const Cell& Screen::cellAt(int16_t row, int16_t column) const { return cells_[cellIndex(row, column)]; }
 
 void Screen::setPixel(int16_t x, int16_t y) {
-    ++changes_;
     if (mode_ != ScreenMode::Graphics || !insideScreen(x, y)) return;
     std::uint8_t& at = pixels_[std::size_t(y) * pixelWidth + std::size_t(x)];
     if (at != 0) return;
@@ -283,7 +277,6 @@ Image Screen::capture(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const {
 }
 
 void Screen::putXor(int16_t x, int16_t y, const Image& image) {
-    ++changes_;
     if (mode_ != ScreenMode::Graphics) return;
     // The same image put back at the same place takes itself away, or is there again after
     // being erased: one note of it is enough.
@@ -334,7 +327,6 @@ Screen::State Screen::state() const {
 }
 
 void Screen::restore(const State& state) {
-    ++changes_;
     assert(state.pixels.size() == pixels_.size());
     changedWhole();
     mode_ = state.mode;

@@ -100,9 +100,6 @@ public:
     State state() const;
     void restore(const State& state);
 
-    // Counts the changes that may alter what the screen looks like, so that a front end draws
-    // it again only when it has changed.
-    std::uint64_t changes() const { return changes_; }
     // What changed since the screen was last shown; a new screen is changed whole. Every
     // front end and wrapper is shown the same screens, so the one that shows them (the
     // console, after each present) marks them shown; one that skipped a screen keeps its
@@ -141,7 +138,6 @@ private:
     std::uint8_t border_ = 0;
     // Images that stand for characters, as placed; few, and only on the graphics screen.
     std::vector<PlacedCharacter> placedCharacters_;
-    std::uint64_t changes_ = 0;
     ScreenChange change_ = ScreenChange::everything();
 };
 

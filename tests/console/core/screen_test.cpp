@@ -270,9 +270,9 @@ TEST(Clearing, UsesTheBackgroundColourAndHomesTheCursor) {
     EXPECT_EQ(screen.cursorColumn(), 1);
 }
 
-// A front end draws the screen again only when its count of changes moves: each change that
-// alters the picture or its surround moves it, and cursor moves and colours set do not.
-TEST(ChangeCount, MovesWithEveryChangeOfThePictureAndOnlyThen) {
+// A front end draws only what changed since the screen was shown: each change that alters the
+// picture or its surround leaves a change, and cursor moves and colours set leave none.
+TEST(ScreenChangeShown, IsLeftByEveryChangeOfThePictureAndByNothingElse) {
     const Image dot{1, 1, {1}};
     struct Case {
         const char* what;
@@ -321,12 +321,12 @@ TEST(ChangeCount, MovesWithEveryChangeOfThePictureAndOnlyThen) {
         c.prepare(*screen);
         const auto before = std::make_unique<ScreenPixels>(renderPixels(*screen));
         const auto surround = surroundColourOf(*screen);
-        const auto count = screen->changes();
+        screen->markShown();
         c.change(*screen);
         const auto after = std::make_unique<ScreenPixels>(renderPixels(*screen));
         const bool looksOther = std::memcmp(after->data(), before->data(), sizeof(ScreenPixels)) != 0 ||
                                 surroundColourOf(*screen) != surround;
-        EXPECT_EQ(screen->changes() != count, looksOther) << c.what;
+        EXPECT_EQ(!screen->change().empty(), looksOther) << c.what;
     }
 }
 

@@ -14,12 +14,15 @@ namespace {
 
 // An interactive bash in the pane, without the person's settings, that starts the package
 // menu as a job when start() is called; the job's status is written by a shell that outlives
-// the hang-up, while the program itself meets it with the signals' default actions.
+// the hang-up, while the program itself meets it with the signals' default actions. In a
+// sanitizer build the program runs without the leak check at its end: the check's tracer
+// cannot stop a program that holds a pending hang-up on its way out, and keeps it spinning.
 class ShellJobPane : public TmuxPane {
 public:
     ShellJobPane()
         : TmuxPane(
               Script{"export TERM=xterm-256color LANG=C.UTF-8\n"
+                     "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
                      "echo $$ > shell.pid\n"
                      "printf '%s\\n' 'trap \"\" HUP' '(trap - HUP; sh -c '\\''echo $$ > program.pid; exec "
                      "\"$0\" --console=terminal'\\'' " +
